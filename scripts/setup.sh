@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing the trainer need;
+# installs only what is missing, so a second run is quick.
+set -euo pipefail
+
+packages=(
+    # toolchain and Qt
+    cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
+    fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-comfortaa
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Installing packages needs root; run this command as root (or with sudo)." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

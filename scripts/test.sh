@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every test; then builds
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+jobs="$(nproc)"
+
+echo "== Build with warnings as errors, and test"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTRAINER_WERROR=ON >/dev/null
+cmake --build build-test --parallel "$jobs"
+(cd build-test && ctest --output-on-failure --parallel "$jobs")
+
+echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer, and test"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRAINER_WERROR=ON -DTRAINER_SANITIZE=ON >/dev/null
+cmake --build build-sanitize --parallel "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build-sanitize && ctest --output-on-failure --parallel "$jobs")

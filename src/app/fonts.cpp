@@ -1,0 +1,25 @@
+#include "fonts.h"
+
+#include <QFont>
+
+const std::vector<FontSubstitute> &fontSubstitutes()
+{
+    static const std::vector<FontSubstitute> table = {
+        {"Sitka Text", "PT Serif"},       // a sturdy text serif
+        {"Candara", "PT Sans"},           // a humanist sans
+        {"Calibri", "Carlito"},           // metric-compatible with Calibri
+        {"Calibri Light", "Carlito"},
+        {"Century", "C059"},              // Century Schoolbook design
+        {"Arial", "Liberation Sans"},     // metric-compatible with Arial
+        {"AR CARTER", "Comfortaa"},       // a rounded display face with Cyrillic
+    };
+    return table;
+}
+
+void installFontSubstitutes()
+{
+#ifndef Q_OS_WIN
+    for (const FontSubstitute &f : fontSubstitutes())
+        QFont::insertSubstitution(QLatin1String(f.family), QLatin1String(f.substitute));
+#endif
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The windows name Windows desktop fonts. Elsewhere each family is mapped to an installed
+// font of similar width that covers Latin and Cyrillic.
+
+#include <QString>
+#include <vector>
+
+struct FontSubstitute {
+    const char *family;      // the family the windows name
+    const char *substitute;  // what stands in for it where it is missing
+};
+
+const std::vector<FontSubstitute> &fontSubstitutes();
+
+// Registers the substitutes with Qt; call once before the first window is built.
+void installFontSubstitutes();

@@ -1,0 +1,63 @@
+#include "form.h"
+
+#include "app/errorreport.h"
+#include "app/trainerapplication.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+QColor TForm::color() const { return palette().color(QPalette::Window); }
+
+void TForm::setColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void TForm::fixClientSize() { setFixedSize(size()); }
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_position == poDesktopCenter) {
+        // move() places the frame, so the native window must exist for its frame to count.
+        create();
+        const QRect area = screen()->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Minimising and restoring deliver spontaneous events; only our own show counts.
+    if (!event->spontaneous()) runHandler([this] { FormShow(); });
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) runHandler([this] { FormHide(); });
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    runHandler([this] { FormClose(); });
+    event->accept();
+}
+
+void TForm::FormClose() { Terminate(); }
+
+void placeAbove(QLabel *label, const QWidget *anchor)
+{
+    label->adjustSize();
+    label->move(anchor->x() + (anchor->width() - label->width()) / 2, anchor->y() - label->height());
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Base of every visible window: a fixed-size top-level widget with the shared icon, a
+// background colour, a placement policy applied each time it becomes visible, show and
+// hide handling for the hand-over, and the close rule.
+
+#include <QWidget>
+
+enum TPosition { poDesigned, poDesktopCenter };
+
+class TForm : public QWidget {
+    Q_OBJECT
+    // Set from the .ui files as dynamic properties.
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(int position READ position WRITE setPosition)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    QColor color() const;
+    void setColor(const QColor &color);
+
+    // poDesktopCenter centres the window on the available area of its screen every time it
+    // becomes visible; poDesigned leaves it where it is.
+    int position() const { return m_position; }
+    void setPosition(int position) { m_position = TPosition(position); }
+
+    void setVisible(bool visible) override;
+
+protected:
+    // Handlers of the window's own show, hide and close; the defaults do nothing but
+    // FormClose, which ends the program.
+    virtual void FormShow() {}
+    virtual void FormHide() {}
+    virtual void FormClose();
+
+    // Fixes the client size to the size the form was designed with, once setupUi ran.
+    void fixClientSize();
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TPosition m_position = poDesigned;
+};
+
+// Resizes a label to its text and places it centred horizontally over `anchor`, its bottom
+// edge on the anchor's top edge.
+class QLabel;
+void placeAbove(QLabel *label, const QWidget *anchor);

@@ -1,0 +1,11 @@
+#include "handover.h"
+
+#include "app/form.h"
+
+void handOver(TForm *current, TForm *next)
+{
+    current->hide();
+    next->setPosition(current->position());
+    next->setScreen(current->screen());
+    next->show();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The one way from window to window: hide the current window (its hide handling runs),
+// give the next window the current window's placement policy, show the next window (its
+// show handling runs).
+
+class TForm;
+
+void handOver(TForm *current, TForm *next);

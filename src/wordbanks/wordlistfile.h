@@ -1,0 +1,32 @@
+#pragma once
+// Reading and checking the word list file (data/wordlists.json) that a teacher edits.
+// The build turns the checked file into constant tables; the program itself reads no files.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct WordListBlock {
+    int number = 0;      // block number 1..15, the value of I that selects it
+    QString name;        // word bank name: B1, B2, B3, fM5B1, ...
+    int module = 0;
+    QString title;
+    QStringList Legk;    // easy level
+    QStringList Norm;    // normal level
+    QStringList Slojn;   // hard level
+};
+
+struct WordListFile {
+    std::vector<WordListBlock> blocks;  // in block number order, all fifteen
+    QString error;                      // empty when the file is sound
+};
+
+// The name of the word bank of each block number, 1..15; empty outside.
+QString expectedBankName(int blockNumber);
+
+// Parses and checks the whole file: every block present once, every list an array of
+// non-empty strings, every number line a decimal 0..3, and every list reaching its end
+// marker the way its test walks it. The first fault found is described in `error`,
+// naming the block, the list and the line.
+WordListFile parseWordLists(const QByteArray &json);

@@ -1,0 +1,80 @@
+#include "support/trainertest.h"
+
+#include "app/fonts.h"
+#include "app/trainerapplication.h"
+#include "app/windowset.h"
+#include "practice/normal.h"
+#include "practice/unit3.h"
+#include "practice/unit4.h"
+#include "shell/uabout.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "shell/unit6.h"
+
+void click(const QWidget *window, const char *name)
+{
+    QAbstractButton *button = control<QAbstractButton>(window, name);
+    if (!button) return;
+    QVERIFY2(button->isVisible() && button->isEnabled(), name);
+    // Radio buttons take clicks on their indicator and caption only, so aim at the left.
+    const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QString caption(const QWidget *window, const char *name)
+{
+    const QWidget *w = control(window, name);
+    if (auto label = qobject_cast<const QLabel *>(w)) return label->text();
+    if (auto edit = qobject_cast<const QLineEdit *>(w)) return edit->text();
+    if (auto button = qobject_cast<const QAbstractButton *>(w)) return button->text();
+    return {};
+}
+
+bool shown(const QWidget *window, const char *name)
+{
+    const QWidget *w = control(window, name);
+    return w && w->isVisible();
+}
+
+QList<TForm *> visibleWindows() { return {Form1, Form2, Easy, Norma, Hard, fAbout, Form3}; }
+
+TForm *shownWindow()
+{
+    TForm *found = nullptr;
+    for (TForm *w : visibleWindows()) {
+        if (!w->isVisible()) continue;
+        if (found) return nullptr;
+        found = w;
+    }
+    return found;
+}
+
+ReportRecorder::ReportRecorder(ErrorReport::Choice answer)
+{
+    ErrorReport::setAsker([this, answer](const QString &message) {
+        messages << message;
+        return answer;
+    });
+}
+
+ReportRecorder::~ReportRecorder() { failOnErrorReports(); }
+
+void failOnErrorReports()
+{
+    // No test may leave a message box waiting for a person, nor meet an error it did not expect.
+    ErrorReport::setAsker([](const QString &message) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected error report: %1").arg(message)), __FILE__, __LINE__);
+        return ErrorReport::Choice::GoOn;
+    });
+}
+
+int runTrainerTest(QObject *test, int argc, char **argv)
+{
+    TrainerApplication app(argc, argv);
+    installFontSubstitutes();
+    failOnErrorReports();
+    createWindowSet();
+    const int result = QTest::qExec(test, argc, argv);
+    destroyWindowSet();
+    return result;
+}
