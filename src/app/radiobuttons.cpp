@@ -1,0 +1,12 @@
+#include "radiobuttons.h"
+
+#include <QRadioButton>
+
+void uncheck(QRadioButton *button)
+{
+    if (!button->isChecked()) return;
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}

@@ -1,0 +1,89 @@
+#include "gallery.h"
+
+#include "app/errorreport.h"
+#include "app/fonts.h"
+#include "app/form.h"
+#include "app/handover.h"
+#include "app/picture.h"
+#include "app/trainerapplication.h"
+#include "app/windowset.h"
+#include "shell/unit1.h"
+
+#include <QDirIterator>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <cstdio>
+
+Gallery::Gallery(const QString &folder, qreal scale) : m_folder(folder), m_scale(scale)
+{
+    m_folder.mkpath(QStringLiteral("windows"));
+    m_folder.mkpath(QStringLiteral("pictures"));
+}
+
+void Gallery::shoot(QWidget *window, const QString &name)
+{
+    const QString path = m_folder.filePath(QStringLiteral("windows/%1.png").arg(name));
+    window->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+void Gallery::open(TForm *window)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<TForm *>(w);
+        if (form && form != window && form->isVisible()) {
+            handOver(form, window);
+            return;
+        }
+    }
+    window->show();
+}
+
+namespace {
+
+void shootPictures(Gallery &gallery)
+{
+    QDirIterator it(QStringLiteral(":/art"), {QStringLiteral("*.svg")});
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QSvgRenderer renderer(file);
+        const QSize size = renderer.defaultSize() * gallery.scale();
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        const QString path = gallery.folder().filePath(QStringLiteral("pictures/%1.png").arg(QFileInfo(file).baseName()));
+        pixmap.save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const qreal scale = argc > 2 ? QByteArray(argv[2]).toDouble() : 1.0;
+    if (scale != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TrainerApplication app(argc, argv);
+    installFontSubstitutes();
+    ErrorReport::setAsker([](const QString &message) {
+        std::fprintf(stderr, "error report: %s\n", qPrintable(message));
+        return ErrorReport::Choice::GoOn;
+    });
+    createWindowSet();
+    Form1->show();
+    Gallery gallery(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"), scale);
+    shootPictures(gallery);
+    shootShell(gallery);
+    shootChoosers(gallery);
+    shootEasy(gallery);
+    shootNormal(gallery);
+    shootHard(gallery);
+    destroyWindowSet();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "gallery.h"
+
+void shootHard(Gallery &) {}
