@@ -1,9 +1,16 @@
 #include "uabout.h"
 
+#include "app/errorreport.h"
+#include "app/handover.h"
+#include "shell/unit1.h"
+
 TfAbout *fAbout = nullptr;
 
 TfAbout::TfAbout(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     fixClientSize();
+    connectHandler(Button1, &QPushButton::clicked, this, &TfAbout::Button1Click);
 }
+
+void TfAbout::Button1Click() { handOver(this, Form1); }

@@ -1,5 +1,5 @@
 #pragma once
-// О проекте
+// The About window: a page of text about the program and a way back to the main page.
 
 #include "app/form.h"
 #include "ui_uabout.h"
@@ -9,6 +9,9 @@ class TfAbout : public TForm, public Ui::TfAbout {
 
 public:
     explicit TfAbout(QWidget *parent = nullptr);
+
+private:
+    void Button1Click();  // back to the main page
 };
 
 extern TfAbout *fAbout;

@@ -1,11 +1,28 @@
 #include "unit1.h"
 
+#include "app/colors.h"
+#include "app/errorreport.h"
+#include "app/handover.h"
+#include "shell/uabout.h"
+#include "shell/unit6.h"
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
+    fixClientSize();
     // The main page opens centred; every other window inherits that through the hand-over.
     setPosition(poDesktopCenter);
-    fixClientSize();
+
+    QPalette startColours = Button1->palette();
+    startColours.setColor(QPalette::Button, clAqua);
+    Button1->setPalette(startColours);
+
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
+
+void TForm1::Button1Click() { handOver(this, Form3); }
+
+void TForm1::Button2Click() { handOver(this, fAbout); }

@@ -1,5 +1,5 @@
 #pragma once
-// Главная страница
+// The main page: the program's title page, the first window shown.
 
 #include "app/form.h"
 #include "ui_unit1.h"
@@ -9,6 +9,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+private:
+    void Button1Click();  // START: to the module chooser
+    void Button2Click();  // to the About window
 };
 
 extern TForm1 *Form1;
