@@ -9,7 +9,7 @@ const std::vector<FontSubstitute> &fontSubstitutes()
         {"Candara", "PT Sans"},           // a humanist sans
         {"Calibri", "Carlito"},           // metric-compatible with Calibri
         {"Calibri Light", "Carlito"},
-        {"Century", "C059"},              // Century Schoolbook design
+        {"Century", "PT Serif"},          // a serif about as wide as Century at these sizes
         {"Arial", "Liberation Sans"},     // metric-compatible with Arial
         {"AR CARTER", "Comfortaa"},       // a rounded display face with Cyrillic
     };

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,20 +29,38 @@ void TPicture::paintEvent(QPaintEvent *)
     m_renderer.render(&painter, target);
 }
 
-QIcon trainerIcon()
-{
-    QSvgRenderer renderer(QStringLiteral(":/art/icon_monkey.svg"));
-    QIcon icon;
-    if (!renderer.isValid()) return icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
+namespace {
+
+// Renders the icon's SVG at whatever size a window manager or task bar asks for, when it
+// asks, so that start-up does not pay for sizes nobody uses.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(const QString &path) : m_path(path) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(m_path);
+        const QSizeF size = QSizeF(renderer.defaultSize()).scaled(rect.size(), Qt::KeepAspectRatio);
+        painter->setRenderHint(QPainter::Antialiasing);
+        renderer.render(painter, QRectF(QPointF(rect.x() + (rect.width() - size.width()) / 2,
+                                               rect.y() + (rect.height() - size.height()) / 2), size));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QSizeF size = QSizeF(renderer.defaultSize()).scaled(side, side, Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size));
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return icon;
-}
+
+    QIconEngine *clone() const override { return new SvgIconEngine(m_path); }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+QIcon trainerIcon() { return QIcon(new SvgIconEngine(QStringLiteral(":/art/icon_monkey.svg"))); }

@@ -1,9 +1,191 @@
 #include "normal.h"
 
+#include "app/colors.h"
+#include "app/errorreport.h"
+#include "app/handover.h"
+#include "app/radiobuttons.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "wordbanks/blockforms.h"
+
 TNorma *Norma = nullptr;
+
+namespace normal {
+qint32 J = 0;
+qint32 A = 0;
+qint32 OTV = 0;
+qint32 TOTV = 0;
+} // namespace normal
+
+using namespace normal;
+
+namespace {
+
+// Window colours: while a question is shown (also at the end and after leaving), after a
+// right answer, after a wrong one. The light sand of the design is seen only until the
+// first question or the first leaving.
+const quint32 colourQuestion = 0xFFCEB7;
+const quint32 colourRight = 0x99FF80;
+const quint32 colourWrong = 0x8086FF;
+
+} // namespace
 
 TNorma::TNorma(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     fixClientSize();
+    // Label1 stands on Button4 and may reach into the picture's box at the end of a run;
+    // the verdict must stay readable over the picture.
+    Label1->raise();
+    // The instruction keeps its designed centre but grows to its text where the font that
+    // stands in for the designed one runs wider.
+    const int centre = Label2->x() + Label2->width() / 2;
+    Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
+    Label2->move(centre - Label2->width() / 2, Label2->y());
+
+    connectHandler(Button2, &QPushButton::clicked, this, &TNorma::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, this, &TNorma::Button3Click);
+    connectHandler(Button4, &QPushButton::clicked, this, &TNorma::Button4Click);
+    connectHandler(RadioButton1, &QRadioButton::toggled, this, &TNorma::RadioButton1Change);
+    connectHandler(RadioButton2, &QRadioButton::toggled, this, &TNorma::RadioButton2Change);
+    connectHandler(RadioButton3, &QRadioButton::toggled, this, &TNorma::RadioButton3Change);
+}
+
+void TNorma::FormShow()
+{
+    A = 0;
+    J = 0;
+}
+
+void TNorma::Button4Click()
+{
+    // The caption is the state of the run.
+    const QString state = Button4->text();
+    if (state == QStringLiteral("Начать") || state == QStringLiteral("Далее"))
+        loadQuestion();
+    else if (state == QStringLiteral("Проверить"))
+        checkAnswer();
+}
+
+void TNorma::loadQuestion()
+{
+    const TBlockForm *block = blockForm(unit2::I);
+    if (!block) return;
+
+    uncheck(RadioButton1);
+    uncheck(RadioButton2);
+    uncheck(RadioButton3);
+    Label1->hide();
+    setColor(tkColor(colourQuestion));
+    Button4->setText(QStringLiteral("Проверить"));
+
+    // Group J of the list: the word, three spellings, the number of the right one. A read
+    // past the end or a number line that is no number throws and ends the click here.
+    const TWordList &list = block->Norm;
+    const qint32 first = 5 * J;
+    Edit1->setText(list[first]);
+    setSpelling(RadioButton1, list[first + 1]);
+    setSpelling(RadioButton2, list[first + 2]);
+    setSpelling(RadioButton3, list[first + 3]);
+    TOTV = StrToInt(list[first + 4]);
+
+    if (TOTV == 0) endRun();
+}
+
+void TNorma::endRun()
+{
+    Label2->hide();
+    Edit1->hide();
+    Button4->hide();
+    RadioButton1->hide();
+    RadioButton2->hide();
+    RadioButton3->hide();
+    // J answers were judged, A of them right: at least half (rounded down) is good.
+    if (A < J / 2) {
+        say(QStringLiteral("Ты сделал много ошибок. Повтори слова!"));
+    } else {
+        say(QStringLiteral("Молодец! Ты хорошо знаешь слова"));
+        Image1->show();
+    }
+    Label1->show();
+}
+
+void TNorma::checkAnswer()
+{
+    // The answer is the selection the pupil sees. With no radio button selected nothing was
+    // answered, and that is never right, whatever was selected before.
+    if (selectedNumber() != 0 && selectedNumber() == TOTV) {
+        say(QStringLiteral("Молодец!"));
+        Label1->show();
+        Button4->setText(QStringLiteral("Далее"));
+        uncheck(RadioButton1);
+        uncheck(RadioButton2);
+        uncheck(RadioButton3);
+        setColor(tkColor(colourRight));
+        ++J;
+        ++A;
+    } else {
+        // The wrong choice stays selected; the right spelling is not given away.
+        say(QStringLiteral("Неправильный ответ!"));
+        Label1->show();
+        setColor(tkColor(colourWrong));
+        Button4->setText(QStringLiteral("Далее"));
+        ++J;
+    }
+}
+
+qint32 TNorma::selectedNumber() const
+{
+    // Whenever a button is selected, OTV names it too: the button gaining the selection
+    // reports its change last.
+    if (RadioButton1->isChecked()) return 1;
+    if (RadioButton2->isChecked()) return 2;
+    if (RadioButton3->isChecked()) return 3;
+    return 0;
+}
+
+void TNorma::Button2Click() { leaveFor(Form1); }
+
+void TNorma::Button3Click() { leaveFor(Form2); }
+
+void TNorma::leaveFor(TForm *target)
+{
+    setSpelling(RadioButton1, QString());
+    setSpelling(RadioButton2, QString());
+    setSpelling(RadioButton3, QString());
+    handOver(this, target);
+
+    // Ready for the next visit. Label2 stays as it is, the selection too (the next load
+    // clears it), and A is reset when the window is shown.
+    Button4->show();
+    Label1->hide();
+    Edit1->show();
+    RadioButton1->show();
+    RadioButton2->show();
+    RadioButton3->show();
+    setColor(tkColor(colourQuestion));
+    J = 0;
+    Button4->setText(QStringLiteral("Начать"));
+    Edit1->setText(QString());
+    Image1->hide();
+}
+
+void TNorma::RadioButton1Change() { OTV = 1; }
+
+void TNorma::RadioButton2Change() { OTV = 2; }
+
+void TNorma::RadioButton3Change() { OTV = 3; }
+
+void TNorma::setSpelling(QRadioButton *button, const QString &text)
+{
+    button->setText(text);
+    button->adjustSize();
+}
+
+void TNorma::say(const QString &text)
+{
+    Label1->setText(text);
+    placeAbove(Label1, Button4);
+    // A verdict wider than the space beside Button4 is kept inside the window.
+    Label1->move(qBound(0, Label1->x(), width() - Label1->width()), Label1->y());
 }

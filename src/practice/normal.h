@@ -1,5 +1,8 @@
 #pragma once
-// Средняя сложность
+// Средняя сложность: the spelling-choice test. A Russian word stands in Edit1 and three
+// English spellings are the captions of the radio buttons; the pupil selects one and
+// Button4 ("Проверить") judges it. Every judged answer moves on, and after the last word of
+// the block the window shows a verdict on the whole run.
 
 #include "app/form.h"
 #include "ui_normal.h"
@@ -9,6 +12,40 @@ class TNorma : public TForm, public Ui::TNorma {
 
 public:
     explicit TNorma(QWidget *parent = nullptr);
+
+    // Question load or answer check, chosen by Button4's caption.
+    void Button4Click();
+    // Leave for the main page (Button2) or the block and level chooser (Button3), and get
+    // the hidden window ready for the next visit.
+    void Button2Click();
+    void Button3Click();
+    // Each records its button's number in OTV at every change of its selection state.
+    void RadioButton1Change();
+    void RadioButton2Change();
+    void RadioButton3Change();
+
+protected:
+    void FormShow() override;
+
+private:
+    void loadQuestion();
+    void checkAnswer();
+    void endRun();
+    void leaveFor(TForm *target);
+    // Sets a spelling as a radio button's caption; the button fits itself to it.
+    static void setSpelling(QRadioButton *button, const QString &text);
+    // Shows a message in Label1, standing on Button4.
+    void say(const QString &text);
+    // Number (1..3) of the radio button selected now, or 0 with none selected.
+    qint32 selectedNumber() const;
 };
 
 extern TNorma *Norma;
+
+namespace normal {
+// J: current question group (its first line is 5*J), which is also the number of answers
+// judged in this run. A: right answers in this run. OTV: number of the radio button whose
+// selection changed last (0 before the first change). TOTV: right-answer number of the
+// group loaded last (0 once the end group is loaded).
+extern qint32 J, A, OTV, TOTV;
+} // namespace normal

@@ -1,5 +1,6 @@
 #pragma once
-// Лёгкий уровень
+// Лёгкий уровень: the missing-letter test. A word with gaps, three fillings to choose from,
+// and a verdict; the whole run is driven by Button1, whose caption is the state of the run.
 
 #include "app/form.h"
 #include "ui_unit3.h"
@@ -9,6 +10,31 @@ class TEasy : public TForm, public Ui::TEasy {
 
 public:
     explicit TEasy(QWidget *parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void RadioButton1Change();
+    void RadioButton2Change();
+    void RadioButton3Change();
+
+protected:
+    void FormShow() override;
+    void FormHide() override;
+
+private:
+    void showQuestion(qint32 block);
+    void checkAnswer();
+    void setChoice(QRadioButton *button, const QString &text);
 };
 
 extern TEasy *Easy;
+
+namespace unit3 {
+// J: the group to show next (blocks 2..15) and the count of right answers in this visit.
+// L: block 1 only, the first group of the variant pair to show next.
+// B, A: block 1 only, the draw (0 or 1) and the drawn group's line offset in its pair (0 or 5).
+// TOTV: the number line of the group shown last (1..3, or 0 at the end marker).
+// OTV: the number of the radio button whose checked state changed last.
+extern qint32 J, L, B, A, TOTV, OTV;
+} // namespace unit3

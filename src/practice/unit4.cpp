@@ -1,9 +1,150 @@
 #include "unit4.h"
 
+#include "app/colors.h"
+#include "app/errorreport.h"
+#include "app/handover.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "wordbanks/blockforms.h"
+
 THard *Hard = nullptr;
+
+namespace unit4 {
+qint32 A = 0;
+QString OTV;
+QString TOTV;
+} // namespace unit4
+
+using namespace unit4;
+
+namespace {
+
+// The caption of Button1 is the state of the run.
+const QString Start = QStringLiteral("Начать");
+const QString Check = QStringLiteral("Проверить");
+const QString Next = QStringLiteral("Дальше");
+
+const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
+const QString Praise = QStringLiteral("Молодец!");
+// The right-word line of the pair that closes every list.
+const QString EndMarker = QStringLiteral("0");
+
+constexpr quint32 LightOrange = 0x80E2FF;  // asking, end screen
+constexpr quint32 LightGreen = 0x72FA94;   // right answer
+constexpr quint32 LightRed = 0x7070FC;     // wrong answer
+
+} // namespace
 
 THard::THard(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     fixClientSize();
+    // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
+    Label4->setText(QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами"));
+    Label2->setText(QStringLiteral("  Ответ неверный. \r\nПопробуй ещё раз!"));
+    // Labels size themselves to their text from their designed top-left corner.
+    for (QLabel *label : {Label2, Label4, Label5}) label->adjustSize();
+    setLabel1(QString());
+
+    connectHandler(Button1, &QPushButton::clicked, this, &THard::Button1Click);
+    connectHandler(Edit1, &QLineEdit::textChanged, this, &THard::Edit1Change);
+    connectHandler(Button2, &QPushButton::clicked, this, &THard::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
 }
+
+void THard::setLabel1(const QString &caption)
+{
+    Label1->setText(caption);
+    placeAbove(Label1, Edit1);
+}
+
+void THard::setLabel3(const QString &caption)
+{
+    Label3->setText(caption);
+    Label3->adjustSize();
+}
+
+void THard::FormShow()
+{
+    Edit1->show();
+    Label1->show();
+    Label2->hide();
+    Button1->show();
+    Image1->hide();
+    Label5->hide();
+    Edit1->clear();
+    setLabel1(QString());
+    A = 0;
+    setLabel3(TaskLine);
+    Label4->show();
+    // The caption of Button1 and the background are left as the last way out set them.
+}
+
+void THard::Edit1Change()
+{
+    // A shared copy: no work that grows with the length of the text.
+    OTV = Edit1->text();
+}
+
+void THard::Button1Click()
+{
+    // The list is looked up afresh through the block number at every click.
+    const TBlockForm *block = blockForm(unit2::I);
+    if (!block) return;
+    const QString caption = Button1->text();
+    if (caption == Start || caption == Next)
+        loadStep(block->Slojn);
+    else if (caption == Check)
+        checkStep();
+}
+
+void THard::loadStep(const TWordList &list)
+{
+    Label5->hide();
+    Label2->hide();
+    setColor(tkColor(LightOrange));
+    // The shuffled line is shown exactly as stored, its runs of blanks included.
+    setLabel1(list[2 * A]);
+    TOTV = list[2 * A + 1];
+    if (TOTV == EndMarker) {
+        Image1->show();
+        Edit1->hide();
+        Label1->hide();
+        Button1->hide();
+        setLabel3(Praise);
+        Label4->hide();
+    }
+    // Whatever the pupil typed meanwhile stays in Edit1 and answers the new word.
+    Button1->setText(Check);
+}
+
+void THard::checkStep()
+{
+    // Exact comparison: same length, same characters; case and every blank count.
+    if (OTV != TOTV) {
+        setColor(tkColor(LightRed));
+        Label2->show();
+        return;
+    }
+    setColor(tkColor(LightGreen));
+    ++A;
+    Button1->setText(Next);
+    setLabel1(TOTV);
+    Label2->hide();
+    Edit1->clear();
+    Label5->show();
+}
+
+void THard::leaveTo(TForm *target)
+{
+    Edit1->clear();
+    Label2->hide();
+    setLabel1(QString());
+    handOver(this, target);
+    Button1->setText(Start);
+    setColor(tkColor(LightOrange));
+}
+
+void THard::Button2Click() { leaveTo(Form1); }
+
+void THard::Button3Click() { leaveTo(Form2); }

@@ -4,11 +4,37 @@
 #include "app/form.h"
 #include "ui_unit6.h"
 
+#include <QColor>
+#include <array>
+
 class TForm3 : public TForm, public Ui::TForm3 {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget *parent = nullptr);
+
+    // One module button: the module it stands for and the window colour while the pointer
+    // is on it.
+    struct ModuleButton {
+        QPushButton *button;
+        quint8 module;
+        QColor hover;
+    };
+    const std::array<ModuleButton, 5> &moduleButtons() const { return m_moduleButtons; }
+
+protected:
+    // The five module buttons (Button2 … Button6) behave alike, so each event has one
+    // handler that takes the button's row.
+    void ModuleButtonClick(const ModuleButton &row);
+    void ModuleButtonMouseEnter(const ModuleButton &row);
+    void ModuleButtonMouseLeave(const ModuleButton &row);
+    void Button1Click();
+
+    // Pointer enter and leave of the module buttons arrive here.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::array<ModuleButton, 5> m_moduleButtons;
 };
 
 extern TForm3 *Form3;

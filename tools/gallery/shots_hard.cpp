@@ -1,3 +1,37 @@
 #include "gallery.h"
 
-void shootHard(Gallery &) {}
+#include "practice/unit4.h"
+#include "shell/unit2.h"
+
+// The hard-level window in its states: ready, asking, wrong answer, answered, end screen
+// (block 9, "In the Bath!", whose third word has three blanks in its shuffled line).
+void shootHard(Gallery &gallery)
+{
+    unit2::I = 9;
+    gallery.open(Hard);
+    gallery.shoot(Hard, QStringLiteral("hard-ready"));
+
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-asking"));
+
+    Hard->Edit1->setText(QStringLiteral("Bathroom"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-wrong"));
+
+    Hard->Edit1->setText(QStringLiteral("bathroom"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-answered"));
+
+    Hard->Button1->click();
+    Hard->Edit1->setText(QStringLiteral("bath"));
+    Hard->Button1->click();
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-asking-blanks"));
+
+    Hard->Edit1->setText(QStringLiteral("living room"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-answered-two-words"));
+
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-end"));
+}

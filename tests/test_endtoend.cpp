@@ -1,0 +1,167 @@
+// The whole road with real clicks: main page, module, block and level, a whole run to its
+// end display, and back; the chosen module and block carry over between runs.
+
+#include "support/trainertest.h"
+
+#include "practice/normal.h"
+#include "practice/unit3.h"
+#include "practice/unit4.h"
+#include "shell/unit1.h"
+#include "shell/unit2.h"
+#include "shell/unit6.h"
+#include "wordbanks/blockforms.h"
+
+namespace {
+
+// The number of the right choice for the group whose first line is shown in Edit1.
+int rightChoice(const TWordList &list, const QString &shownLine)
+{
+    for (int g = 0; 5 * g + 4 < list.count(); ++g)
+        if (list[5 * g] == shownLine) return list[5 * g + 4].toInt();
+    return -1;
+}
+
+// Answers every question of the easy test right; returns the number of questions.
+int runEasy(const TBlockForm &bank)
+{
+    int questions = 0;
+    click(Easy, "Button1");  // Начать
+    while (shown(Easy, "Button1")) {
+        const int n = rightChoice(bank.Legk, caption(Easy, "Edit1"));
+        if (n < 1) return -1;
+        click(Easy, QByteArray("RadioButton" + QByteArray::number(n)).constData());
+        click(Easy, "Button1");  // Проверить
+        if (caption(Easy, "Button1") != QStringLiteral("Далее")) return -1;
+        ++questions;
+        click(Easy, "Button1");  // Далее
+    }
+    return questions;
+}
+
+int runNormal(const TBlockForm &bank)
+{
+    int questions = 0;
+    click(Norma, "Button4");  // Начать
+    while (shown(Norma, "Button4")) {
+        const int n = rightChoice(bank.Norm, caption(Norma, "Edit1"));
+        if (n < 1) return -1;
+        click(Norma, QByteArray("RadioButton" + QByteArray::number(n)).constData());
+        click(Norma, "Button4");  // Проверить
+        ++questions;
+        click(Norma, "Button4");  // Далее
+    }
+    return questions;
+}
+
+int runHard(const TBlockForm &bank)
+{
+    int questions = 0;
+    click(Hard, "Button1");  // Начать
+    while (shown(Hard, "Button1")) {
+        QString answer;
+        for (int k = 0; 2 * k + 1 < bank.Slojn.count(); ++k)
+            if (bank.Slojn[2 * k] == caption(Hard, "Label1")) answer = bank.Slojn[2 * k + 1];
+        if (answer.isEmpty()) return -1;
+        QTest::keyClicks(control(Hard, "Edit1"), answer);
+        click(Hard, "Button1");  // Проверить
+        if (caption(Hard, "Button1") != QStringLiteral("Дальше")) return -1;
+        ++questions;
+        click(Hard, "Button1");  // Дальше
+    }
+    return questions;
+}
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Form1->show(); }
+
+    void wholeRoad_data()
+    {
+        QTest::addColumn<QByteArray>("moduleButton");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QByteArray>("levelButton");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<char>("level");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("backToChooser");
+        QTest::newRow("easy, My Toys!, back to the chooser") << QByteArray("Button5") << 4 << QByteArray("Button1") << 1 << 'e' << 7 << true;
+        QTest::newRow("easy, In the Bath!, to the main page") << QByteArray("Button2") << 1 << QByteArray("Button28") << 9 << 'e' << 4 << false;
+        QTest::newRow("normal, My Favourite Food!, back") << QByteArray("Button3") << 2 << QByteArray("Button36") << 12 << 'n' << 3 << true;
+        QTest::newRow("normal, A Magic Island!, main page") << QByteArray("Button6") << 5 << QByteArray("Button18") << 6 << 'n' << 6 << false;
+        QTest::newRow("hard, At the Circus!, back") << QByteArray("Button4") << 3 << QByteArray("Button44") << 15 << 'h' << 4 << true;
+        QTest::newRow("hard, She's got blue eyes!, main page") << QByteArray("Button5") << 4 << QByteArray("Button6") << 2 << 'h' << 5 << false;
+    }
+
+    void wholeRoad()
+    {
+        QFETCH(QByteArray, moduleButton);
+        QFETCH(int, module);
+        QFETCH(QByteArray, levelButton);
+        QFETCH(int, block);
+        QFETCH(char, level);
+        QFETCH(int, questions);
+        QFETCH(bool, backToChooser);
+
+        QCOMPARE(shownWindow(), Form1);
+        click(Form1, "Button1");  // START
+        QCOMPARE(shownWindow(), Form3);
+        click(Form3, moduleButton.constData());
+        QCOMPARE(shownWindow(), Form2);
+        QCOMPARE(unit6::MODULE, quint8(module));
+        click(Form2, levelButton.constData());
+        QCOMPARE(unit2::I, block);
+
+        TForm *test = level == 'e' ? static_cast<TForm *>(Easy) : level == 'n' ? static_cast<TForm *>(Norma) : Hard;
+        QCOMPARE(shownWindow(), test);
+        const TBlockForm &bank = *blockForm(block);
+        const int asked = level == 'e' ? runEasy(bank) : level == 'n' ? runNormal(bank) : runHard(bank);
+        QCOMPARE(asked, questions);
+
+        // The end display, then back by one of the two ways out.
+        const char *toChooser = level == 'e' ? "Button2" : "Button3";
+        const char *toMain = level == 'e' ? "Button3" : "Button2";
+        if (level == 'n') QCOMPARE(caption(Norma, "Label1"), QStringLiteral("Молодец! Ты хорошо знаешь слова"));
+        else QCOMPARE(caption(test, level == 'e' ? "Label1" : "Label3"), QStringLiteral("Молодец!"));
+        QVERIFY(shown(test, "Image1"));
+        click(test, backToChooser ? toChooser : toMain);
+        if (backToChooser) {
+            QCOMPARE(shownWindow(), Form2);
+            click(Form2, "bGeneralPage");
+        }
+        QCOMPARE(shownWindow(), Form1);
+        QCOMPARE(unit6::MODULE, quint8(module));
+        QCOMPARE(unit2::I, block);
+    }
+
+    // A second visit to the chooser through "Выбор модуля" changes the module but not the
+    // block until a level button is pressed; the test window then reads the new block.
+    void moduleAndBlockCarryOver()
+    {
+        click(Form1, "Button1");
+        click(Form3, "Button5");  // Module 4
+        click(Form2, "Button3");  // hard, block 1
+        QCOMPARE(shownWindow(), Hard);
+        click(Hard, "Button3");   // back to the chooser
+        QCOMPARE(shownWindow(), Form2);
+        QVERIFY(control(Form2, "Panel1")->isVisible());
+        click(Form2, "Button10");  // Выбор модуля
+        click(Form3, "Button4");   // Module 3
+        QCOMPARE(unit6::MODULE, quint8(3));
+        QCOMPARE(unit2::I, 1);
+        QVERIFY(control(Form2, "module3")->isVisible());
+        QVERIFY(!control(Form2, "Panel1")->isVisible());
+        click(Form2, "Button39");  // normal, block 13
+        QCOMPARE(unit2::I, 13);
+        click(Norma, "Button4");
+        QCOMPARE(caption(Norma, "Edit1"), fM3B1.Norm[0]);
+        click(Norma, "Button2");
+        QCOMPARE(shownWindow(), Form1);
+    }
+};
+
+TRAINER_TEST_MAIN(EndToEndTest)
+#include "test_endtoend.moc"
