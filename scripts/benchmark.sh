@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-30}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake --build build --target startup_benchmark >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release --target startup_benchmark >/dev/null
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 for mode in bare trainer; do
-    times=$(for _ in $(seq "$runs"); do build/tools/benchmark/startup_benchmark "$mode" 2>/dev/null; done)
+    times=$(for _ in $(seq "$runs"); do build-release/tools/benchmark/startup_benchmark "$mode" 2>/dev/null; done)
     echo "$mode: median $(echo "$times" | awk '{print $2}' | median) ms over $runs runs; $(echo "$times" | tail -1 | cut -d, -f2)"
 done

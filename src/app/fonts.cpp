@@ -1,6 +1,8 @@
 #include "fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 
 const std::vector<FontSubstitute> &fontSubstitutes()
 {
@@ -22,4 +24,19 @@ void installFontSubstitutes()
     for (const FontSubstitute &f : fontSubstitutes())
         QFont::insertSubstitution(QLatin1String(f.family), QLatin1String(f.substitute));
 #endif
+}
+
+QString installedFamily(const QString &family)
+{
+    // Asking the font database is slow, and the windows name only a few families.
+    static QHash<QString, QString> known;
+    auto found = known.constFind(family);
+    if (found != known.constEnd()) return *found;
+    QString result = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const FontSubstitute &f : fontSubstitutes())
+            if (family == QLatin1String(f.family)) result = QLatin1String(f.substitute);
+    }
+    known.insert(family, result);
+    return result;
 }

@@ -14,3 +14,7 @@ const std::vector<FontSubstitute> &fontSubstitutes();
 
 // Registers the substitutes with Qt; call once before the first window is built.
 void installFontSubstitutes();
+
+// The family to draw `family` with: the family itself where it is installed, otherwise its
+// substitute. Asking for an installed family directly spares Qt a search for fall-backs.
+QString installedFamily(const QString &family);

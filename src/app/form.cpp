@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "app/appearance.h"
 #include "app/errorreport.h"
 #include "app/trainerapplication.h"
 
@@ -21,7 +22,11 @@ void TForm::setColor(const QColor &color)
     setPalette(p);
 }
 
-void TForm::fixClientSize() { setFixedSize(size()); }
+void TForm::applyDesign()
+{
+    setFixedSize(size());
+    applyAppearance(this);
+}
 
 void TForm::setVisible(bool visible)
 {

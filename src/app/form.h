@@ -33,8 +33,9 @@ protected:
     virtual void FormHide() {}
     virtual void FormClose();
 
-    // Fixes the client size to the size the form was designed with, once setupUi ran.
-    void fixClientSize();
+    // Call once setupUi ran: fixes the client size to the designed size and gives the
+    // controls their fonts and colours (app/appearance.h).
+    void applyDesign();
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

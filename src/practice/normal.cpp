@@ -33,7 +33,7 @@ const quint32 colourWrong = 0x8086FF;
 TNorma::TNorma(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
     // Label1 stands on Button4 and may reach into the picture's box at the end of a run;
     // the verdict must stay readable over the picture.
     Label1->raise();

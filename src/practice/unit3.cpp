@@ -29,7 +29,7 @@ const QColor wrongColour = tkColor(0x8086FF);     // light red
 TEasy::TEasy(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
 
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->adjustSize();
 

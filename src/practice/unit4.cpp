@@ -38,7 +38,7 @@ constexpr quint32 LightRed = 0x7070FC;     // wrong answer
 THard::THard(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
     // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
     Label4->setText(QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами"));
     Label2->setText(QStringLiteral("  Ответ неверный. \r\nПопробуй ещё раз!"));

@@ -9,7 +9,7 @@ TfAbout *fAbout = nullptr;
 TfAbout::TfAbout(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
     connectHandler(Button1, &QPushButton::clicked, this, &TfAbout::Button1Click);
 }
 

@@ -11,7 +11,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
     // The main page opens centred; every other window inherits that through the hand-over.
     setPosition(poDesktopCenter);
 

@@ -33,7 +33,7 @@ TForm *levelWindow(TForm2::Level level)
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
-    fixClientSize();
+    applyDesign();
 
     // Block numbers: 1-3 Module 4, 4-6 Module 5, 7-9 Module 1, 10-12 Module 2, 13-15 Module 3.
     m_levelButtons = {

@@ -20,7 +20,7 @@ TForm3::TForm3(QWidget *parent)
 {
     setupUi(this);
     setColor(clInfoBk());
-    fixClientSize();
+    applyDesign();
 
     // The hover colours of Modules 1 to 4 are the colours of their panels in the block and
     // level chooser; Module 5 has a shade of its own.
