@@ -3,6 +3,8 @@
 
 #include "support/trainertest.h"
 
+#include "app/fonts.h"
+
 #include "app/colors.h"
 #include "app/form.h"
 #include "app/handover.h"
@@ -161,7 +163,7 @@ private slots:
                               Font{"Button3", "Arial", 19, false}}) {
             QWidget *w = control(Easy, f.name);
             w->ensurePolished();
-            QCOMPARE(w->font().family(), QString::fromLatin1(f.family));
+            QCOMPARE(w->font().family(), installedFamily(QString::fromLatin1(f.family)));
             QCOMPARE(w->font().pixelSize(), f.pixels);
             QCOMPARE(w->font().bold(), f.bold);
         }

@@ -3,6 +3,8 @@
 
 #include "support/trainertest.h"
 
+#include "app/fonts.h"
+
 #include "app/colors.h"
 #include "app/form.h"
 #include "app/handover.h"
@@ -231,7 +233,7 @@ private slots:
         QWidget *w = control(Hard, qPrintable(name));
         QVERIFY(w);
         if (!family.isEmpty()) {
-            QCOMPARE(w->font().family(), family);
+            QCOMPARE(w->font().family(), installedFamily(family));
             QCOMPARE(w->font().pixelSize(), pixels);
             QCOMPARE(w->font().bold(), bold);
         }
@@ -270,7 +272,7 @@ private slots:
         QVERIFY(!picture->stretch());
         QCOMPARE(Hard->Edit1->font().pixelSize(), 29);
         QCOMPARE(Hard->Label1->font().pixelSize(), 32);
-        QCOMPARE(Hard->Label1->font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(Hard->Label1->font().family(), installedFamily(QStringLiteral("Calibri")));
     }
 
     void tabOrderRunsEditThenTheButtons()

@@ -4,6 +4,8 @@
 
 #include "support/trainertest.h"
 
+#include "app/fonts.h"
+
 #include "app/form.h"
 #include "app/handover.h"
 #include "practice/normal.h"
@@ -448,7 +450,7 @@ private slots:
             QCOMPARE(w->pos(), place.topLeft());
         }
         if (!family.isEmpty()) {
-            QCOMPARE(w->font().family(), family);
+            QCOMPARE(w->font().family(), installedFamily(family));
             QCOMPARE(w->font().pixelSize(), pixels);
             QCOMPARE(w->font().bold(), bold);
         }
