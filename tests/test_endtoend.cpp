@@ -21,34 +21,20 @@ int rightChoice(const TWordList &list, const QString &shownLine)
     return -1;
 }
 
-// Answers every question of the easy test right; returns the number of questions.
-int runEasy(const TBlockForm &bank)
+// Answers every question of an easy or normal test right: the word shown in Edit1 finds its
+// group, whose number line names the radio button to choose. Returns the number of questions.
+int runChoiceTest(TForm *window, const char *mainButton, const TWordList &list)
 {
     int questions = 0;
-    click(Easy, "Button1");  // Начать
-    while (shown(Easy, "Button1")) {
-        const int n = rightChoice(bank.Legk, caption(Easy, "Edit1"));
+    click(window, mainButton);  // Начать
+    while (shown(window, mainButton)) {
+        const int n = rightChoice(list, caption(window, "Edit1"));
         if (n < 1) return -1;
-        click(Easy, QByteArray("RadioButton" + QByteArray::number(n)).constData());
-        click(Easy, "Button1");  // Проверить
-        if (caption(Easy, "Button1") != QStringLiteral("Далее")) return -1;
+        click(window, QByteArray("RadioButton" + QByteArray::number(n)).constData());
+        click(window, mainButton);  // Проверить
+        if (caption(window, mainButton) != QStringLiteral("Далее")) return -1;
         ++questions;
-        click(Easy, "Button1");  // Далее
-    }
-    return questions;
-}
-
-int runNormal(const TBlockForm &bank)
-{
-    int questions = 0;
-    click(Norma, "Button4");  // Начать
-    while (shown(Norma, "Button4")) {
-        const int n = rightChoice(bank.Norm, caption(Norma, "Edit1"));
-        if (n < 1) return -1;
-        click(Norma, QByteArray("RadioButton" + QByteArray::number(n)).constData());
-        click(Norma, "Button4");  // Проверить
-        ++questions;
-        click(Norma, "Button4");  // Далее
+        click(window, mainButton);  // Далее
     }
     return questions;
 }
@@ -118,7 +104,9 @@ private slots:
         TForm *test = level == 'e' ? static_cast<TForm *>(Easy) : level == 'n' ? static_cast<TForm *>(Norma) : Hard;
         QCOMPARE(shownWindow(), test);
         const TBlockForm &bank = *blockForm(block);
-        const int asked = level == 'e' ? runEasy(bank) : level == 'n' ? runNormal(bank) : runHard(bank);
+        const int asked = level == 'e'   ? runChoiceTest(Easy, "Button1", bank.Legk)
+                          : level == 'n' ? runChoiceTest(Norma, "Button4", bank.Norm)
+                                         : runHard(bank);
         QCOMPARE(asked, questions);
 
         // The end display, then back by one of the two ways out.
