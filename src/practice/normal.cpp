@@ -112,9 +112,9 @@ void TNorma::endRun()
 
 void TNorma::checkAnswer()
 {
-    // The answer is the selection the pupil sees. With no radio button selected nothing was
+    // OTV holds the number selected last. With no radio button selected now nothing was
     // answered, and that is never right, whatever was selected before.
-    if (selectedNumber() != 0 && selectedNumber() == TOTV) {
+    if (anySelected() && OTV == TOTV) {
         say(QStringLiteral("Молодец!"));
         Label1->show();
         Button4->setText(QStringLiteral("Далее"));
@@ -134,14 +134,9 @@ void TNorma::checkAnswer()
     }
 }
 
-qint32 TNorma::selectedNumber() const
+bool TNorma::anySelected() const
 {
-    // Whenever a button is selected, OTV names it too: the button gaining the selection
-    // reports its change last.
-    if (RadioButton1->isChecked()) return 1;
-    if (RadioButton2->isChecked()) return 2;
-    if (RadioButton3->isChecked()) return 3;
-    return 0;
+    return RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
 }
 
 void TNorma::Button2Click() { leaveFor(Form1); }

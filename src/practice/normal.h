@@ -36,8 +36,8 @@ private:
     static void setSpelling(QRadioButton *button, const QString &text);
     // Shows a message in Label1, standing on Button4.
     void say(const QString &text);
-    // Number (1..3) of the radio button selected now, or 0 with none selected.
-    qint32 selectedNumber() const;
+    // Whether the pupil sees a radio button selected now.
+    bool anySelected() const;
 };
 
 extern TNorma *Norma;
