@@ -7,7 +7,7 @@ packages=(
     # toolchain and Qt
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
-    fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-urw-base35 fonts-comfortaa
+    fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
 )
 
 missing=()
