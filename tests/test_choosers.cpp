@@ -2,11 +2,12 @@
 // colour, the 45 level buttons, the hover colours and the ways back.
 
 #include "support/trainertest.h"
+#include "support/wordlistfacts.h"
 
-#include "app/colors.h"
-#include "app/form.h"
-#include "app/handover.h"
-#include "app/picture.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
+#include "toolkit/picture.h"
 #include "practice/normal.h"
 #include "practice/unit3.h"
 #include "practice/unit4.h"
@@ -22,19 +23,6 @@
 namespace {
 
 const char *const panelNames[] = {"Panel1", "module5", "module1", "module2", "module3"};
-
-// Shows `window` the way the program reaches it: by a hand-over from the window shown now.
-void goTo(TForm *window)
-{
-    TForm *now = shownWindow();
-    if (now == window) return;
-    if (!now) {
-        for (TForm *w : visibleWindows()) w->hide();
-        Form1->show();
-        now = Form1;
-    }
-    if (now != window) handOver(now, window);
-}
 
 // The module panels of the block and level chooser that are visible now.
 QStringList visiblePanels()
@@ -89,13 +77,11 @@ const QPoint emptySpotOfForm3(20, 420);
 
 } // namespace
 
-class ChoosersTest : public QObject {
+class ChoosersTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    void init() { failOnErrorReports(); }
-
-    // Runs first: nothing has been chosen yet, so the block and level chooser shows no panel
+    // At start nothing has been chosen, so the block and level chooser shows no panel
     // and keeps its stored colour.
     void nothingChosenAtStartShowsNoPanel()
     {
@@ -326,50 +312,75 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<int>("block");
-        QTest::addColumn<TForm *>("target");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QColor>("windowColour");
 
-        struct Row {
-            const char *button;
-            int level; // 0 easy, 1 normal, 2 hard
-            int left, top, width;
+        // Where each level button stands on its panel.
+        const QMap<QString, QRect> places = {
+            {"Button1", {104, 56, 142, 39}},
+            {"Button2", {104, 116, 142, 39}},
+            {"Button3", {104, 173, 142, 39}},
+            {"Button4", {375, 256, 136, 39}},
+            {"Button5", {375, 316, 136, 39}},
+            {"Button6", {375, 372, 136, 39}},
+            {"Button7", {656, 60, 136, 39}},
+            {"Button8", {656, 120, 136, 39}},
+            {"Button9", {656, 177, 136, 39}},
+            {"Button11", {137, 250, 160, 39}},
+            {"Button12", {137, 302, 160, 39}},
+            {"Button13", {137, 358, 160, 39}},
+            {"Button14", {387, 128, 160, 39}},
+            {"Button15", {387, 180, 160, 39}},
+            {"Button16", {387, 236, 160, 39}},
+            {"Button17", {640, 250, 160, 39}},
+            {"Button18", {640, 302, 160, 39}},
+            {"Button19", {640, 358, 160, 39}},
+            {"Button20", {96, 250, 160, 39}},
+            {"Button21", {96, 302, 160, 39}},
+            {"Button22", {96, 358, 160, 39}},
+            {"Button23", {386, 128, 160, 39}},
+            {"Button24", {386, 180, 160, 39}},
+            {"Button25", {386, 236, 160, 39}},
+            {"Button28", {640, 250, 160, 39}},
+            {"Button27", {640, 302, 160, 39}},
+            {"Button26", {640, 358, 160, 39}},
+            {"Button29", {60, 104, 160, 39}},
+            {"Button30", {60, 156, 160, 39}},
+            {"Button31", {60, 212, 160, 39}},
+            {"Button32", {379, 256, 160, 39}},
+            {"Button33", {379, 308, 160, 39}},
+            {"Button34", {379, 364, 160, 39}},
+            {"Button37", {632, 104, 160, 39}},
+            {"Button36", {632, 156, 160, 39}},
+            {"Button35", {632, 212, 160, 39}},
+            {"Button38", {137, 250, 160, 39}},
+            {"Button39", {137, 302, 160, 39}},
+            {"Button40", {137, 358, 160, 39}},
+            {"Button41", {387, 128, 160, 39}},
+            {"Button42", {387, 180, 160, 39}},
+            {"Button43", {387, 236, 160, 39}},
+            {"Button46", {640, 250, 160, 39}},
+            {"Button45", {640, 302, 160, 39}},
+            {"Button44", {640, 358, 160, 39}},
         };
-        struct Block {
-            const char *moduleButton;
-            const char *panel;
-            int block;
-            Row rows[3];
-        };
-        const QColor m1("#FFEAFE"), m2("#EAF3FF"), m3("#E1FFDD"), m4("#D9E3FF"), m5("#FDE8FF");
-        const Block blocks[] = {
-            {"Button5", "Panel1", 1, {{"Button1", 0, 104, 56, 142}, {"Button2", 1, 104, 116, 142}, {"Button3", 2, 104, 173, 142}}},
-            {"Button5", "Panel1", 2, {{"Button4", 0, 375, 256, 136}, {"Button5", 1, 375, 316, 136}, {"Button6", 2, 375, 372, 136}}},
-            {"Button5", "Panel1", 3, {{"Button7", 0, 656, 60, 136}, {"Button8", 1, 656, 120, 136}, {"Button9", 2, 656, 177, 136}}},
-            {"Button6", "module5", 4, {{"Button11", 0, 137, 250, 160}, {"Button12", 1, 137, 302, 160}, {"Button13", 2, 137, 358, 160}}},
-            {"Button6", "module5", 5, {{"Button14", 0, 387, 128, 160}, {"Button15", 1, 387, 180, 160}, {"Button16", 2, 387, 236, 160}}},
-            {"Button6", "module5", 6, {{"Button17", 0, 640, 250, 160}, {"Button18", 1, 640, 302, 160}, {"Button19", 2, 640, 358, 160}}},
-            {"Button2", "module1", 7, {{"Button20", 0, 96, 250, 160}, {"Button21", 1, 96, 302, 160}, {"Button22", 2, 96, 358, 160}}},
-            {"Button2", "module1", 8, {{"Button23", 0, 386, 128, 160}, {"Button24", 1, 386, 180, 160}, {"Button25", 2, 386, 236, 160}}},
-            {"Button2", "module1", 9, {{"Button28", 0, 640, 250, 160}, {"Button27", 1, 640, 302, 160}, {"Button26", 2, 640, 358, 160}}},
-            {"Button3", "module2", 10, {{"Button29", 0, 60, 104, 160}, {"Button30", 1, 60, 156, 160}, {"Button31", 2, 60, 212, 160}}},
-            {"Button3", "module2", 11, {{"Button32", 0, 379, 256, 160}, {"Button33", 1, 379, 308, 160}, {"Button34", 2, 379, 364, 160}}},
-            {"Button3", "module2", 12, {{"Button37", 0, 632, 104, 160}, {"Button36", 1, 632, 156, 160}, {"Button35", 2, 632, 212, 160}}},
-            {"Button4", "module3", 13, {{"Button38", 0, 137, 250, 160}, {"Button39", 1, 137, 302, 160}, {"Button40", 2, 137, 358, 160}}},
-            {"Button4", "module3", 14, {{"Button41", 0, 387, 128, 160}, {"Button42", 1, 387, 180, 160}, {"Button43", 2, 387, 236, 160}}},
-            {"Button4", "module3", 15, {{"Button46", 0, 640, 250, 160}, {"Button45", 1, 640, 302, 160}, {"Button44", 2, 640, 358, 160}}},
-        };
-        const QMap<QString, QColor> colourOf{{"Panel1", m4}, {"module5", m5}, {"module1", m1}, {"module2", m2}, {"module3", m3}};
-        for (const Block &b : blocks) {
-            const bool module4 = QLatin1String(b.panel) == QLatin1String("Panel1");
+        const QColor windowColours[] = {QColor("#FFEAFE"), QColor("#EAF3FF"), QColor("#E1FFDD"), QColor("#D9E3FF"),
+                                        QColor("#FDE8FF")};
+        const char *const targets[] = {"Easy", "Norma", "Hard"};
+        for (const BlockInfo &b : blockTable) {
+            const QString panel = QLatin1String(modulePanel(b.module));
+            const bool module4 = b.module == 4;
             const QString texts[] = {module4 ? QStringLiteral("Легкий уровень") : QStringLiteral("Лёгкий уровень"),
                                      QStringLiteral("Средний уровень"), QStringLiteral("Сложный уровень")};
-            TForm *const targets[] = {Easy, Norma, Hard};
-            for (const Row &r : b.rows) {
-                QTest::addRow("%s block %d", r.button, b.block)
-                    << b.moduleButton << b.panel << r.button << texts[r.level] << QRect(r.left, r.top, r.width, 39)
-                    << b.block << targets[r.level] << colourOf.value(QLatin1String(b.panel));
+            for (int level = 0; level < 3; ++level) {
+                const QString button = QLatin1String(b.levelButtons[level]);
+                QVERIFY2(places.contains(button), qPrintable(button));
+                QTest::addRow("%s block %d", b.levelButtons[level], b.number)
+                    << QString::fromLatin1(moduleButton(b.module)) << panel << button << texts[level]
+                    << places.value(button) << b.number << QString::fromLatin1(targets[level])
+                    << windowColours[b.module - 1];
             }
         }
+        QCOMPARE(places.size(), 45);
     }
 
     void levelButtons()
@@ -380,8 +391,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, place);
         QFETCH(int, block);
-        QFETCH(TForm *, target);
+        QFETCH(QString, target);
         QFETCH(QColor, windowColour);
+        TForm *testWindow = window(target);
 
         chooseModule(moduleButton);
         QCOMPARE(shownWindow(), Form2);
@@ -398,12 +410,12 @@ private slots:
         unit2::I = block == 7 ? 8 : 7; // whatever it held before
         click(Form2, qPrintable(button));
         QCOMPARE(unit2::I, block);
-        QCOMPARE(shownWindow(), target);
+        QCOMPARE(shownWindow(), testWindow);
         QCOMPARE(unit6::MODULE, module);
         for (const char *name : panelNames) QVERIFY2(control(Form2, name)->isHidden(), name);
 
         // The test window's way back.
-        handOver(target, Form2);
+        handOver(testWindow, Form2);
         QCOMPARE(shownWindow(), Form2);
         QCOMPARE(visiblePanels(), QStringList{panel});
         QCOMPARE(Form2->color(), windowColour);
@@ -434,11 +446,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
-        QTest::addColumn<TForm *>("target");
-        QTest::newRow("main page") << "bGeneralPage" << "На главную страницу" << QRect(120, 568, 216, 48)
-                                   << static_cast<TForm *>(Form1);
-        QTest::newRow("module choice") << "Button10" << "Выбор модуля" << QRect(544, 568, 197, 48)
-                                       << static_cast<TForm *>(Form3);
+        QTest::addColumn<QString>("target");
+        QTest::newRow("main page") << "bGeneralPage" << "На главную страницу" << QRect(120, 568, 216, 48) << "Form1";
+        QTest::newRow("module choice") << "Button10" << "Выбор модуля" << QRect(544, 568, 197, 48) << "Form3";
     }
 
     void chooserButtonsOutsideThePanels()
@@ -446,14 +456,14 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, text);
         QFETCH(QRect, place);
-        QFETCH(TForm *, target);
+        QFETCH(QString, target);
         chooseModule(QStringLiteral("Button6"));
         unit2::I = 5;
         QCOMPARE(caption(Form2, qPrintable(button)), text);
         QCOMPARE(control(Form2, qPrintable(button))->geometry(), place);
         QVERIFY(captionFits(control<QPushButton>(Form2, qPrintable(button))));
         click(Form2, qPrintable(button));
-        QCOMPARE(shownWindow(), target);
+        QCOMPARE(shownWindow(), window(target));
         QCOMPARE(unit6::MODULE, quint8(5));
         QCOMPARE(unit2::I, 5);
         for (const char *name : panelNames) QVERIFY2(control(Form2, name)->isHidden(), name);
@@ -563,22 +573,36 @@ private slots:
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<QColor>("colour");
-        const QColor c1("#F446A6"), c2("#72C8FC"), c3("#21A32B");
-        QTest::newRow("Label10") << "Label10" << "module1" << "My Home!" << QPoint(119, 210) << 24 << c1;
-        QTest::newRow("Label11") << "Label11" << "module1" << "Where's Chuckles?" << QPoint(351, 88) << 24 << c1;
-        QTest::newRow("Label12") << "Label12" << "module1" << "In the Bath!" << QPoint(648, 210) << 24 << c1;
-        QTest::newRow("Label14") << "Label14" << "module2" << "My Birthday!" << QPoint(60, 64) << 24 << c2;
-        QTest::newRow("Label15") << "Label15" << "module2" << "Yummy Chocolate!" << QPoint(344, 216) << 24 << c2;
-        QTest::newRow("Label16") << "Label16" << "module2" << "My Favourite Food!" << QPoint(595, 64) << 24 << c2;
-        QTest::newRow("Label18") << "Label18" << "module3" << "My Animals!" << QPoint(137, 210) << 24 << c3;
-        QTest::newRow("Label19") << "Label19" << "module3" << "I Can Jump!" << QPoint(392, 88) << 24 << c3;
-        QTest::newRow("Label20") << "Label20" << "module3" << "At the Circus!" << QPoint(632, 210) << 24 << c3;
-        QTest::newRow("Label1") << "Label1" << "Panel1" << " My Toys!" << QPoint(104, 24) << 24 << clNavy;
-        QTest::newRow("Label2") << "Label2" << "Panel1" << "She's got blue eyes!" << QPoint(344, 208) << 21 << clNavy;
-        QTest::newRow("Label3") << "Label3" << "Panel1" << "Taddy's Wonderful!" << QPoint(624, 16) << 21 << clNavy;
-        QTest::newRow("Label5") << "Label5" << "module5" << " My Holidays!" << QPoint(128, 209) << 24 << clPurple;
-        QTest::newRow("Label7") << "Label7" << "module5" << "It's Windy!" << QPoint(400, 88) << 24 << clPurple;
-        QTest::newRow("Label8") << "Label8" << "module5" << "A Magic Island!" << QPoint(624, 210) << 24 << clPurple;
+        // Where each title stands, its size and colour; its text is the block table's.
+        struct Look {
+            QPoint place;
+            int pixels;
+            QColor colour;
+        };
+        const QMap<QString, Look> looks = {
+            {"Label10", {QPoint(119, 210), 24, QColor("#F446A6")}},
+            {"Label11", {QPoint(351, 88), 24, QColor("#F446A6")}},
+            {"Label12", {QPoint(648, 210), 24, QColor("#F446A6")}},
+            {"Label14", {QPoint(60, 64), 24, QColor("#72C8FC")}},
+            {"Label15", {QPoint(344, 216), 24, QColor("#72C8FC")}},
+            {"Label16", {QPoint(595, 64), 24, QColor("#72C8FC")}},
+            {"Label18", {QPoint(137, 210), 24, QColor("#21A32B")}},
+            {"Label19", {QPoint(392, 88), 24, QColor("#21A32B")}},
+            {"Label20", {QPoint(632, 210), 24, QColor("#21A32B")}},
+            {"Label1", {QPoint(104, 24), 24, clNavy}},
+            {"Label2", {QPoint(344, 208), 21, clNavy}},
+            {"Label3", {QPoint(624, 16), 21, clNavy}},
+            {"Label5", {QPoint(128, 209), 24, clPurple}},
+            {"Label7", {QPoint(400, 88), 24, clPurple}},
+            {"Label8", {QPoint(624, 210), 24, clPurple}},
+        };
+        for (const BlockInfo &b : blockTable) {
+            const QString name = QLatin1String(b.titleLabel);
+            QVERIFY2(looks.contains(name), b.titleLabel);
+            const Look look = looks.value(name);
+            QTest::newRow(b.titleLabel) << name << QString::fromLatin1(modulePanel(b.module)) << QString::fromUtf8(b.title)
+                                        << look.place << look.pixels << look.colour;
+        }
     }
 
     void blockTitles()

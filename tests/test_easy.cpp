@@ -2,13 +2,14 @@
 // through the block lists, and the resets between visits.
 
 #include "support/trainertest.h"
+#include "support/wordlistfacts.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
-#include "app/colors.h"
-#include "app/form.h"
-#include "app/handover.h"
-#include "app/picture.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
+#include "toolkit/picture.h"
 #include "practice/unit3.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -36,18 +37,7 @@ QRadioButton *radio(int number) { return control<QRadioButton>(Easy, radioNames[
 
 bool anyChecked() { return radio(1)->isChecked() || radio(2)->isChecked() || radio(3)->isChecked(); }
 
-// Arrives at the easy window as a level button does: I is written, then the hand-over.
-void enter(qint32 block)
-{
-    if (Easy->isVisible()) Easy->Button3Click();
-    TForm *from = shownWindow();
-    if (!from) {
-        Form1->show();
-        from = Form1;
-    }
-    unit2::I = block;
-    handOver(from, Easy);
-}
+void enter(qint32 block) { openLevel(Easy, block); }
 
 // The group of the block's easy list that the window shows now: for block 1 one of the
 // two groups of pair `question`, matched by its pattern; for the others group `question`.
@@ -111,11 +101,10 @@ void verifyEndDisplay()
 
 } // namespace
 
-class EasyTest : public QObject {
+class EasyTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    // Runs first, before any end of run has hidden the instruction.
     void windowAsDesigned()
     {
         enter(2);
@@ -195,7 +184,7 @@ private slots:
         // The first question after program start, checked without a choice, is wrong.
         QCOMPARE(unit3::OTV, 0);
         click(Easy, "Button1");
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("D_rk    Ha_r"));
+        QCOMPARE(caption(Easy, "Edit1"), blockForm(2)->Legk[0]);
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), lightRed);
         QCOMPARE(caption(Easy, "Label1"), tryAgain);
@@ -215,22 +204,20 @@ private slots:
     void wholeRun_data()
     {
         QTest::addColumn<int>("block");
-        QTest::addColumn<int>("questions");
-        const int questions[] = {7, 6, 5, 6, 5, 6, 5, 6, 4, 4, 4, 4, 6, 4, 4};
-        for (int block = 1; block <= 15; ++block) QTest::addRow("block %d", block) << block << questions[block - 1];
+        for (const BlockInfo &b : blockTable) QTest::addRow("block %d", b.number) << b.number;
     }
 
     void wholeRun()
     {
         QFETCH(int, block);
-        QFETCH(int, questions);
+        const int questions = easyQuestionCount(block);
         enter(block);
         QCOMPARE(unit3::L, 0);
         QCOMPARE(unit3::J, 0);
         click(Easy, "Button1");
         int asked = 0;
         while (shown(Easy, "Button1")) {
-            QVERIFY2(asked < 20, "the run does not end");
+            QVERIFY2(asked < questions, "the run does not end");
             QCOMPARE(caption(Easy, "Button1"), check);
             QCOMPARE(Easy->color(), lightYellow);
             QVERIFY(!shown(Easy, "Label1"));
@@ -275,7 +262,7 @@ private slots:
             enter(1);
             click(Easy, "Button1");
             for (int question = 0; shown(Easy, "Button1"); ++question) {
-                QVERIFY(question < 7);
+                QVERIFY(question < easyQuestionCount(1));
                 const int group = shownGroup(1, question);
                 QVERIFY(group >= 0);
                 draws << group % 2;
@@ -293,17 +280,20 @@ private slots:
     // turns it green, clears the choice, and "Далее" shows the next group.
     void wrongThenRight_data()
     {
-        QTest::addColumn<int>("wrong");
-        QTest::newRow("choice 2 first") << 2;
-        QTest::newRow("choice 3 first") << 3;
+        QTest::addColumn<int>("shift");  // the wrong choice: the right number moved on by 1 or 2
+        QTest::newRow("the choice after the right one") << 1;
+        QTest::newRow("the choice before the right one") << 2;
     }
 
     void wrongThenRight()
     {
-        QFETCH(int, wrong);
+        QFETCH(int, shift);
+        const TWordList &list = blockForm(2)->Legk;
+        const int right = rightNumber(2, 0);
+        const int wrong = (right - 1 + shift) % 3 + 1;
         enter(2);
         click(Easy, "Button1");
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("D_rk    Ha_r"));  // right answer 1
+        QCOMPARE(caption(Easy, "Edit1"), list[0]);
         click(Easy, radioNames[wrong - 1]);
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), lightRed);
@@ -311,11 +301,11 @@ private slots:
         QCOMPARE(caption(Easy, "Label1"), tryAgain);
         verifyVerdictPlace();
         QCOMPARE(caption(Easy, "Button1"), check);
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("D_rk    Ha_r"));
+        QCOMPARE(caption(Easy, "Edit1"), list[0]);
         QVERIFY(radio(wrong)->isChecked());
         QCOMPARE(unit3::J, 0);
 
-        click(Easy, "RadioButton1");
+        click(Easy, radioNames[right - 1]);
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), lightGreen);
         QCOMPARE(caption(Easy, "Label1"), praise);
@@ -325,38 +315,42 @@ private slots:
         QCOMPARE(unit3::J, 1);
 
         click(Easy, "Button1");
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("No_e"));
-        QCOMPARE(radio(1)->text(), QStringLiteral("z"));
-        QCOMPARE(radio(2)->text(), QStringLiteral("c"));
-        QCOMPARE(radio(3)->text(), QStringLiteral("s"));
+        QCOMPARE(caption(Easy, "Edit1"), list[5]);
+        for (int n = 1; n <= 3; ++n) QCOMPARE(radio(n)->text(), list[5 + n]);
         QCOMPARE(Easy->color(), lightYellow);
         QVERIFY(!shown(Easy, "Label1"));
         QCOMPARE(caption(Easy, "Button1"), check);
     }
 
     // A check with nothing chosen is wrong even when the number chosen last is the right
-    // one: block 2 has right answers 2 and 2 in groups 3 and 4.
+    // one: two questions in a row with the same right number show it.
     void checkWithoutChoiceIsWrong()
     {
-        enter(2);
+        int block = 0, group = 0;
+        for (int b = 2; b <= 15 && !block; ++b)
+            for (int g = 1; g < easyQuestionCount(b) && !block; ++g)
+                if (rightNumber(b, g) == rightNumber(b, g - 1)) block = b, group = g;
+        QVERIFY2(block, "no two questions in a row share their right number");
+        const int right = rightNumber(block, group);
+        enter(block);
         click(Easy, "Button1");
-        for (int group = 0; group < 4; ++group) {
-            click(Easy, radioNames[rightNumber(2, group) - 1]);
+        for (int g = 0; g < group; ++g) {
+            click(Easy, radioNames[rightNumber(block, g) - 1]);
             click(Easy, "Button1");
             QCOMPARE(caption(Easy, "Button1"), next);
             click(Easy, "Button1");
         }
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("_ars"));
-        QCOMPARE(unit3::TOTV, 2);
-        QCOMPARE(unit3::OTV, 2);
+        QCOMPARE(caption(Easy, "Edit1"), blockForm(block)->Legk[5 * group]);
+        QCOMPARE(unit3::TOTV, right);
+        QCOMPARE(unit3::OTV, right);
         QVERIFY(!anyChecked());
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), lightRed);
         QCOMPARE(caption(Easy, "Label1"), tryAgain);
         QCOMPARE(caption(Easy, "Button1"), check);
-        QCOMPARE(unit3::J, 4);
+        QCOMPARE(unit3::J, group);
         // Choosing it now makes it right.
-        click(Easy, "RadioButton2");
+        click(Easy, radioNames[right - 1]);
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), lightGreen);
         QCOMPARE(caption(Easy, "Button1"), next);
@@ -392,23 +386,23 @@ private slots:
     // question, and the radio button left checked is still the pupil's choice.
     void leaveMidRunAndComeBack_data()
     {
-        QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("right");
-        QTest::newRow("kept choice 1, right for the first question") << 1 << true;
-        QTest::newRow("kept choice 3, wrong for the first question") << 3 << false;
+        QTest::newRow("kept choice right for the first question") << true;
+        QTest::newRow("kept choice wrong for the first question") << false;
     }
 
     void leaveMidRunAndComeBack()
     {
-        QFETCH(int, kept);
         QFETCH(bool, right);
+        const TWordList &list = blockForm(2)->Legk;
+        const int kept = right ? rightNumber(2, 0) : rightNumber(2, 0) % 3 + 1;
         enter(2);
         click(Easy, "Button1");
-        click(Easy, "RadioButton1");
+        click(Easy, radioNames[rightNumber(2, 0) - 1]);
         click(Easy, "Button1");
         click(Easy, "Button1");
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("No_e"));  // right answer 3
-        click(Easy, "RadioButton2");
+        QCOMPARE(caption(Easy, "Edit1"), list[5]);
+        click(Easy, radioNames[rightNumber(2, 1) % 3]);
         click(Easy, "Button1");  // wrong: the window turns red
         click(Easy, radioNames[kept - 1]);
         QCOMPARE(Easy->color(), lightRed);
@@ -427,7 +421,7 @@ private slots:
         QVERIFY(radio(kept)->isChecked());
         QCOMPARE(radio(kept)->text(), QString());
         click(Easy, "Button1");
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("D_rk    Ha_r"));  // right answer 1
+        QCOMPARE(caption(Easy, "Edit1"), list[0]);
         QVERIFY(radio(kept)->isChecked());
         click(Easy, "Button1");
         QCOMPARE(Easy->color(), right ? lightGreen : lightRed);
@@ -449,7 +443,7 @@ private slots:
         enter(9);
         click(Easy, "Button1");
         for (int question = 0; shown(Easy, "Button1"); ++question) {
-            QVERIFY(question < 4);
+            QVERIFY(question < easyQuestionCount(9));
             click(Easy, radioNames[rightNumber(9, question) - 1]);
             click(Easy, "Button1");
             click(Easy, "Button1");
@@ -479,17 +473,19 @@ private slots:
     {
         enter(2);
         click(Easy, "Button1");
-        click(Easy, "RadioButton1");
+        click(Easy, radioNames[rightNumber(2, 0) - 1]);
         click(Easy, "Button1");
         QCOMPARE(caption(Easy, "Button1"), next);
-        unit3::J = 7;  // past the end group of block 2's 35 lines
+        const TWordList &list = blockForm(2)->Legk;
+        unit3::J = list.count() / 5;  // the group after the last one
         {
             ReportRecorder reports;
             click(Easy, "Button1");
-            QCOMPARE(reports.messages, QStringList({QStringLiteral("List index exceeds bounds (35)")}));
+            QCOMPARE(reports.messages,
+                     QStringList({QStringLiteral("List index exceeds bounds (%1)").arg(list.count())}));
         }
         QCOMPARE(caption(Easy, "Button1"), next);
-        QCOMPARE(caption(Easy, "Edit1"), QStringLiteral("D_rk    Ha_r"));
+        QCOMPARE(caption(Easy, "Edit1"), list[0]);
         QVERIFY(shown(Easy, "Button1"));
         QCOMPARE(shownWindow(), static_cast<TForm *>(Easy));
         Easy->Button3Click();

@@ -2,6 +2,7 @@
 // end display, and back; the chosen module and block carry over between runs.
 
 #include "support/trainertest.h"
+#include "support/wordlistfacts.h"
 
 #include "practice/normal.h"
 #include "practice/unit3.h"
@@ -59,46 +60,41 @@ int runHard(const TBlockForm &bank)
 
 } // namespace
 
-class EndToEndTest : public QObject {
+class EndToEndTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Form1->show(); }
-
     void wholeRoad_data()
     {
-        QTest::addColumn<QByteArray>("moduleButton");
-        QTest::addColumn<int>("module");
-        QTest::addColumn<QByteArray>("levelButton");
         QTest::addColumn<int>("block");
         QTest::addColumn<char>("level");
-        QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("backToChooser");
-        QTest::newRow("easy, My Toys!, back to the chooser") << QByteArray("Button5") << 4 << QByteArray("Button1") << 1 << 'e' << 7 << true;
-        QTest::newRow("easy, In the Bath!, to the main page") << QByteArray("Button2") << 1 << QByteArray("Button28") << 9 << 'e' << 4 << false;
-        QTest::newRow("normal, My Favourite Food!, back") << QByteArray("Button3") << 2 << QByteArray("Button36") << 12 << 'n' << 3 << true;
-        QTest::newRow("normal, A Magic Island!, main page") << QByteArray("Button6") << 5 << QByteArray("Button18") << 6 << 'n' << 6 << false;
-        QTest::newRow("hard, At the Circus!, back") << QByteArray("Button4") << 3 << QByteArray("Button44") << 15 << 'h' << 4 << true;
-        QTest::newRow("hard, She's got blue eyes!, main page") << QByteArray("Button5") << 4 << QByteArray("Button6") << 2 << 'h' << 5 << false;
+        QTest::newRow("easy, My Toys!, back to the chooser") << 1 << 'e' << true;
+        QTest::newRow("easy, In the Bath!, to the main page") << 9 << 'e' << false;
+        QTest::newRow("normal, My Favourite Food!, back") << 12 << 'n' << true;
+        QTest::newRow("normal, A Magic Island!, main page") << 6 << 'n' << false;
+        QTest::newRow("hard, At the Circus!, back") << 15 << 'h' << true;
+        QTest::newRow("hard, She's got blue eyes!, main page") << 2 << 'h' << false;
     }
 
     void wholeRoad()
     {
-        QFETCH(QByteArray, moduleButton);
-        QFETCH(int, module);
-        QFETCH(QByteArray, levelButton);
         QFETCH(int, block);
         QFETCH(char, level);
-        QFETCH(int, questions);
         QFETCH(bool, backToChooser);
+        const int module = blockInfo(block)->module;
+        const Level chosen = level == 'e' ? Level::Easy : level == 'n' ? Level::Normal : Level::Hard;
+        const int questions = level == 'e'   ? easyQuestionCount(block)
+                              : level == 'n' ? normalQuestionCount(block)
+                                             : int(hardPairs(block).size());
 
         QCOMPARE(shownWindow(), Form1);
         click(Form1, "Button1");  // START
         QCOMPARE(shownWindow(), Form3);
-        click(Form3, moduleButton.constData());
+        click(Form3, moduleButton(module).constData());
         QCOMPARE(shownWindow(), Form2);
         QCOMPARE(unit6::MODULE, quint8(module));
-        click(Form2, levelButton.constData());
+        click(Form2, levelButton(block, chosen).constData());
         QCOMPARE(unit2::I, block);
 
         TForm *test = level == 'e' ? static_cast<TForm *>(Easy) : level == 'n' ? static_cast<TForm *>(Norma) : Hard;
@@ -145,7 +141,7 @@ private slots:
         click(Form2, "Button39");  // normal, block 13
         QCOMPARE(unit2::I, 13);
         click(Norma, "Button4");
-        QCOMPARE(caption(Norma, "Edit1"), fM3B1.Norm[0]);
+        QCOMPARE(caption(Norma, "Edit1"), blockForm(13)->Norm[0]);
         click(Norma, "Button2");
         QCOMPARE(shownWindow(), Form1);
     }

@@ -3,7 +3,7 @@
 
 #include "support/trainertest.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,16 +2,18 @@
 // word, and the answer is judged by exact comparison.
 
 #include "support/trainertest.h"
+#include "support/wordlistfacts.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
-#include "app/colors.h"
-#include "app/form.h"
-#include "app/handover.h"
-#include "app/picture.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
+#include "toolkit/picture.h"
 #include "practice/unit4.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
+#include "wordbanks/blockforms.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,14 +31,6 @@ const QColor LightRed = tkColor(0x7070FC);
 
 const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
 
-// The hard-level lists of block 1 (" My Toys!") and block 9 ("In the Bath!"): shuffled
-// line, right word.
-const QList<QStringList> Block1 = {
-    {"blalrinae", "ballerina"}, {"tdeyd brea", "teddy bear"}, {"odll", "doll"},
-    {"tyo xbo", "toy box"},     {"shfel", "shelf"},           {"tyo sldireo", "toy soldier"},
-    {"pnki", "pink"},
-};
-const QList<QStringList> Block9 = {{"ahtoobrm", "bathroom"}, {"thab", "bath"}, {"iivgln   oomr", "living room"}};
 
 QLineEdit *edit() { return Hard->Edit1; }
 
@@ -77,16 +71,7 @@ void replaceText(const QString &text)
 }
 
 // Opens the window from the window shown now, as a hard-level button does.
-void openHard(qint32 block)
-{
-    TForm *current = shownWindow();
-    if (!current) {
-        Form1->show();
-        current = Form1;
-    }
-    unit2::I = block;
-    if (current != Hard) handOver(current, Hard);
-}
+void openHard(qint32 block) { openLevel(Hard, block); }
 
 // Label1 is sized to its caption and centred on top of Edit1.
 void checkLabel1Placement()
@@ -187,21 +172,77 @@ void checkEndScreen(qint32 pairs)
     QCOMPARE(A, pairs);
 }
 
+// Answers made from a right word (and its shuffled line): typed or pasted, right or not.
+struct AnswerVariant {
+    const char *name;
+    bool paste;
+    bool right;
+    QString (*make)(const QString &word, const QString &shuffled);
+};
+
+QString replaceFirst(QString text, QChar from, const QString &to)
+{
+    const qsizetype at = text.indexOf(from);
+    return at < 0 ? text : text.replace(at, 1, to);
+}
+
+QString replaceLast(QString text, QChar from, const QString &to)
+{
+    const qsizetype at = text.lastIndexOf(from);
+    return at < 0 ? text : text.replace(at, 1, to);
+}
+
+// Latin letters swapped for the Cyrillic letters that look like them.
+QString lookAlikes(const QString &word, const QString &latin)
+{
+    const QString cyrillic = QStringLiteral("асеіорѕтху");
+    const QString from = QStringLiteral("aceiopstxy");
+    QString out = word;
+    for (QChar &c : out)
+        if (latin.contains(c)) c = cyrillic[from.indexOf(c)];
+    return out;
+}
+
+const AnswerVariant answerVariants[] = {
+    {"exact", false, true, [](const QString &w, const QString &) { return w; }},
+    {"exact, pasted", true, true, [](const QString &w, const QString &) { return w; }},
+    {"capital letter", false, false, [](const QString &w, const QString &) { return w.left(1).toUpper() + w.mid(1); }},
+    {"all capitals", false, false, [](const QString &w, const QString &) { return w.toUpper(); }},
+    {"leading blank", false, false, [](const QString &w, const QString &) { return QLatin1Char(' ') + w; }},
+    {"trailing blank", false, false, [](const QString &w, const QString &) { return w + QLatin1Char(' '); }},
+    {"doubled blank", false, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("  ")); }},
+    {"three blanks", false, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("   ")); }},
+    {"no blank", false, false, [](const QString &w, const QString &) { return QString(w).remove(QLatin1Char(' ')); }},
+    {"last word only", false, false, [](const QString &w, const QString &) { return w.mid(w.lastIndexOf(u' ') + 1); }},
+    {"the shuffled line", false, false, [](const QString &, const QString &s) { return s; }},
+    {"empty", false, false, [](const QString &, const QString &) { return QString(); }},
+    {"only blanks", false, false, [](const QString &, const QString &) { return QStringLiteral("   "); }},
+    {"Cyrillic о look-alikes", false, false, [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("o")); }},
+    {"all Cyrillic look-alikes", false, false, [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("aceiopstxy")); }},
+    {"Russian word", false, false, [](const QString &, const QString &) { return QStringLiteral("солдатик"); }},
+    {"emoji after the word", false, false, [](const QString &w, const QString &) { return w + QStringLiteral("🪖"); }},
+    {"emoji alone", false, false, [](const QString &, const QString &) { return QStringLiteral("😀🧸"); }},
+    {"combining acute on the last letter", false, false, [](const QString &w, const QString &) { return w + QChar(0x0301); }},
+    {"precomposed é", false, false, [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("é")); }},
+    {"decomposed e and acute", false, false, [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("e\u0301")); }},
+    {"no-break space", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u00A0")); }},
+    {"zero-width space", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u200B")); }},
+    {"tab instead of blank", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\t")); }},
+    {"control character at the end", true, false, [](const QString &w, const QString &) { return w + QChar(0x0007); }},
+    {"right-to-left mark", true, false, [](const QString &w, const QString &) { return QChar(0x200F) + w; }},
+    {"paste of 100 000 characters", true, false, [](const QString &, const QString &) { return QString(100000, QLatin1Char('x')); }},
+    {"the word behind blanks, 100 000 characters in all", true, false,
+     [](const QString &w, const QString &) { return QString(100000 - w.size(), QLatin1Char(' ')) + w; }},
+    {"the word repeated to 100 000 characters", true, false,
+     [](const QString &w, const QString &) { return w.repeated(100000 / w.size() + 1).left(100000); }},
+};
+
 } // namespace
 
-class HardTest : public QObject {
+class HardTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        // Every test starts from the main page, having left the window the pupil's way.
-        if (Hard->isVisible()) click(Hard, "Button2");
-        if (!shownWindow()) Form1->show();
-    }
-
-    void cleanup() { failOnErrorReports(); }
-
     void windowAsDesigned_data()
     {
         QTest::addColumn<QString>("name");
@@ -296,66 +337,44 @@ private slots:
         checkLabel1Placement();
     }
 
-    // One word pair, "toy soldier" (block 1, pair 5), judged against many answers; after a
-    // wrong one, the corrected answer is still accepted.
+    // One word pair of block 1 whose word has a blank, an "o" and an "e" ("toy soldier" in
+    // the shipped list), judged against many answers made from it; after a wrong one, the
+    // corrected answer is still accepted.
     void judgesTheTypedTextExactly_data()
     {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("paste");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("exact") << "toy soldier" << false << true;
-        QTest::newRow("exact, pasted") << "toy soldier" << true << true;
-        QTest::newRow("capital letter") << "Toy soldier" << false << false;
-        QTest::newRow("all capitals") << "TOY SOLDIER" << false << false;
-        QTest::newRow("leading blank") << " toy soldier" << false << false;
-        QTest::newRow("trailing blank") << "toy soldier " << false << false;
-        QTest::newRow("doubled blank") << "toy  soldier" << false << false;
-        QTest::newRow("three blanks as in the shuffled line") << "toy   soldier" << false << false;
-        QTest::newRow("no blank") << "toysoldier" << false << false;
-        QTest::newRow("one word only") << "soldier" << false << false;
-        QTest::newRow("the shuffled line") << "tyo sldireo" << false << false;
-        QTest::newRow("empty") << "" << false << false;
-        QTest::newRow("only blanks") << "   " << false << false;
-        QTest::newRow("Cyrillic о look-alikes") << "tоy sоldier" << false << false;
-        QTest::newRow("all Cyrillic look-alikes") << "тоу ѕоldіеr" << false << false;
-        QTest::newRow("Russian word") << "солдатик" << false << false;
-        QTest::newRow("emoji after the word") << "toy soldier🪖" << false << false;
-        QTest::newRow("emoji alone") << "😀🧸" << false << false;
-        QTest::newRow("combining acute on the last letter") << "toy soldier\u0301" << false << false;
-        QTest::newRow("precomposed é") << "toy soldiér" << false << false;
-        QTest::newRow("decomposed e and acute") << "toy soldie\u0301r" << false << false;
-        QTest::newRow("no-break space") << "toy\u00A0soldier" << true << false;
-        QTest::newRow("zero-width space") << "toy\u200Bsoldier" << true << false;
-        QTest::newRow("tab instead of blank") << "toy\tsoldier" << true << false;
-        QTest::newRow("control character at the end") << "toy soldier\u0007" << true << false;
-        QTest::newRow("right-to-left mark") << "\u200Ftoy soldier" << true << false;
-        QTest::newRow("paste of 100 000 characters") << QString(100000, QLatin1Char('x')) << true << false;
-        QTest::newRow("the word behind 99 989 blanks")
-            << QString(99989, QLatin1Char(' ')) + QStringLiteral("toy soldier") << true << false;
-        QTest::newRow("the word repeated to 100 000 characters")
-            << QStringLiteral("toy soldier").repeated(9091).left(100000) << true << false;
+        QTest::addColumn<int>("variant");
+        for (int k = 0; k < int(std::size(answerVariants)); ++k) QTest::newRow(answerVariants[k].name) << k;
     }
 
     void judgesTheTypedTextExactly()
     {
-        QFETCH(QString, answer);
-        QFETCH(bool, paste);
-        QFETCH(bool, right);
-        openHard(1);
-        answerRight(Block1, 0, 5);
-        click(Hard, "Button1");
-        checkAsking(5, "tyo sldireo", "toy soldier");
+        QFETCH(int, variant);
+        const AnswerVariant &v = answerVariants[variant];
+        const QList<QStringList> pairs = hardPairs(1);
+        qsizetype pair = 0;
+        while (pair < pairs.size() && !(pairs[pair][1].contains(u' ') && pairs[pair][1].contains(u'o')
+                                        && pairs[pair][1].contains(u'e')))
+            ++pair;
+        QVERIFY2(pair < pairs.size(), "block 1 has no word with a blank, an o and an e");
+        const QString shuffled = pairs[pair][0], word = pairs[pair][1];
+        const QString answer = v.make(word, shuffled);
+        QCOMPARE(answer == word, v.right);
 
-        paste ? pasteText(answer) : typeText(answer);
+        openHard(1);
+        answerRight(pairs, 0, int(pair));
+        click(Hard, "Button1");
+        checkAsking(qint32(pair), shuffled, word);
+
+        v.paste ? pasteText(answer) : typeText(answer);
         // Whatever arrived is in the box, unchanged, and is the answer.
         QCOMPARE(Hard->Edit1->text(), answer);
         QCOMPARE(OTV, answer);
         click(Hard, "Button1");
-        if (right) {
-            checkAnswered(6, "toy soldier");
+        if (v.right) {
+            checkAnswered(qint32(pair) + 1, word);
             return;
         }
-        checkWrong(5, "tyo sldireo", "toy soldier", answer);
+        checkWrong(qint32(pair), shuffled, word, answer);
         // The box still takes keys after any paste, and the answer follows them.
         QTest::keyClick(Hard->Edit1, Qt::Key_End);
         QTest::keyClick(Hard->Edit1, Qt::Key_Z);
@@ -363,49 +382,50 @@ private slots:
         QTest::keyClick(Hard->Edit1, Qt::Key_Backspace);
         QCOMPARE(OTV, answer);
 
-        replaceText("toy soldier");
-        QCOMPARE(OTV, QStringLiteral("toy soldier"));
+        replaceText(word);
+        QCOMPARE(OTV, word);
         click(Hard, "Button1");
-        checkAnswered(6, "toy soldier");
+        checkAnswered(qint32(pair) + 1, word);
     }
 
     void wrongAnswersMayBeRetriedUntilRight()
     {
+        const QList<QStringList> pairs = hardPairs(1);
+        const QString shuffled = pairs[0][0], word = pairs[0][1];
         openHard(1);
         click(Hard, "Button1");
-        checkAsking(0, "blalrinae", "ballerina");
-        const QStringList tries = {"balerina", "Ballerina", "", "ballerinaa"};
+        checkAsking(0, shuffled, word);
+        const QStringList tries = {word.left(word.size() - 1), word.left(1).toUpper() + word.mid(1), QString(),
+                                   word + word.right(1)};
         for (const QString &wrong : tries) {
             replaceText(wrong);
             click(Hard, "Button1");
-            checkWrong(0, "blalrinae", "ballerina", wrong);
+            checkWrong(0, shuffled, word, wrong);
         }
         // A second check of the same wrong text is still wrong.
         click(Hard, "Button1");
-        checkWrong(0, "blalrinae", "ballerina", tries.last());
-        replaceText("ballerina");
+        checkWrong(0, shuffled, word, tries.last());
+        replaceText(word);
         click(Hard, "Button1");
-        checkAnswered(1, "ballerina");
+        checkAnswered(1, word);
         QVERIFY(!shown(Hard, "Label2"));
         // The next word starts on light orange with no message.
         click(Hard, "Button1");
         QCOMPARE(Hard->color(), LightOrange);
-        checkAsking(1, "tdeyd brea", "teddy bear");
+        checkAsking(1, pairs[1][0], pairs[1][1]);
         QVERIFY(!shown(Hard, "Label2"));
     }
 
     void wholeRunReachesTheEndScreen_data()
     {
         QTest::addColumn<qint32>("block");
-        QTest::addColumn<QList<QStringList>>("pairs");
-        QTest::newRow("block 1, seven words") << 1 << Block1;
-        QTest::newRow("block 9, three words") << 9 << Block9;
+        for (const BlockInfo &b : blockTable) QTest::addRow("block %d", b.number) << b.number;
     }
 
     void wholeRunReachesTheEndScreen()
     {
         QFETCH(qint32, block);
-        QFETCH(QList<QStringList>, pairs);
+        const QList<QStringList> pairs = hardPairs(block);
         openHard(block);
         checkReady();
         answerRight(pairs, 0, int(pairs.size()));
@@ -413,44 +433,56 @@ private slots:
         checkEndScreen(qint32(pairs.size()));
     }
 
+    // A shuffled line with a run of blanks is drawn with all of them. The line is looked up
+    // in the lists; the content test pins that the lists have one.
     void shuffledLineKeepsItsBlanks()
     {
-        openHard(9);
-        answerRight(Block9, 0, 2);
+        int block = 0;
+        qsizetype pair = 0;
+        QList<QStringList> pairs;
+        for (int b = 1; b <= 15 && !block; ++b) {
+            pairs = hardPairs(b);
+            for (pair = 0; pair < pairs.size() && !pairs[pair][0].contains(QStringLiteral("   ")); ++pair) {}
+            if (pair < pairs.size()) block = b;
+        }
+        if (!block) QSKIP("no shuffled line of the lists has three blanks in a row");
+        const QString shuffled = pairs[pair][0];
+        openHard(block);
+        answerRight(pairs, 0, int(pair));
         click(Hard, "Button1");
-        checkAsking(2, "iivgln   oomr", "living room");
+        checkAsking(qint32(pair), shuffled, pairs[pair][1]);
         // Three blanks are drawn as three: the label is wider than with one.
         const QFontMetrics metrics(Hard->Label1->font());
-        QVERIFY(Hard->Label1->width() >= metrics.horizontalAdvance(QStringLiteral("iivgln   oomr")));
-        QVERIFY(Hard->Label1->width() > metrics.horizontalAdvance(QStringLiteral("iivgln oomr")));
+        QVERIFY(Hard->Label1->width() >= metrics.horizontalAdvance(shuffled));
+        QVERIFY(Hard->Label1->width() > metrics.horizontalAdvance(QString(shuffled).replace(QStringLiteral("   "), QStringLiteral(" "))));
     }
 
     void textTypedAfterARightAnswerAnswersTheNextWord_data()
     {
-        QTest::addColumn<QString>("typedEarly");
         QTest::addColumn<bool>("right");
-        QTest::newRow("the next word") << "bath" << true;
-        QTest::newRow("the word just answered") << "bathroom" << false;
+        QTest::newRow("the next word") << true;
+        QTest::newRow("the word just answered") << false;
     }
 
     void textTypedAfterARightAnswerAnswersTheNextWord()
     {
-        QFETCH(QString, typedEarly);
         QFETCH(bool, right);
+        const QList<QStringList> pairs = hardPairs(9);
+        const QString typedEarly = pairs[right ? 1 : 0][1];
         openHard(9);
-        answerRight(Block9, 0, 1);
+        answerRight(pairs, 0, 1);
         typeText(typedEarly);
         QCOMPARE(OTV, typedEarly);
         QCOMPARE(caption(Hard, "Button1"), QStringLiteral("Дальше"));
         click(Hard, "Button1");
-        checkAsking(1, "thab", "bath");
+        checkAsking(1, pairs[1][0], pairs[1][1]);
         QCOMPARE(caption(Hard, "Edit1"), typedEarly);
         QCOMPARE(OTV, typedEarly);
         click(Hard, "Button1");
         if (right)
-            checkAnswered(2, "bath");
+            checkAnswered(2, pairs[1][1]);
         else
-            checkWrong(1, "thab", "bath", typedEarly);
+            checkWrong(1, pairs[1][0], pairs[1][1], typedEarly);
     }
 
     // No button is a default button: Enter in the box neither starts, checks nor moves on.
@@ -464,28 +496,29 @@ private slots:
     void enterInTheEditDoesNothing()
     {
         QFETCH(int, key);
+        const QString word = hardPairs(1)[0][1];
         openHard(1);
         QApplication::setActiveWindow(Hard);
         QVERIFY(QTest::qWaitForWindowActive(Hard));
-        typeText("ballerina");
+        typeText(word);
         QTest::keyClick(Hard->Edit1, Qt::Key(key));
         QCOMPARE(caption(Hard, "Button1"), QStringLiteral("Начать"));
         QCOMPARE(caption(Hard, "Label1"), QString());
 
         replaceText(QString());
         click(Hard, "Button1");
-        typeText("ballerina");  // the right answer, not checked by Enter
+        typeText(word);  // the right answer, not checked by Enter
         QTest::keyClick(Hard->Edit1, Qt::Key(key));
         QCOMPARE(caption(Hard, "Button1"), QStringLiteral("Проверить"));
         QCOMPARE(Hard->color(), LightOrange);
         QVERIFY(!shown(Hard, "Label2"));
         QCOMPARE(A, 0);
-        QCOMPARE(OTV, QStringLiteral("ballerina"));
+        QCOMPARE(OTV, word);
 
         click(Hard, "Button1");
-        checkAnswered(1, "ballerina");
+        checkAnswered(1, word);
         QTest::keyClick(Hard->Edit1, Qt::Key(key));
-        checkAnswered(1, "ballerina");
+        checkAnswered(1, word);
     }
 
     // Both ways out, from every state; coming back starts a new run.
@@ -504,22 +537,24 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, state);
+        const QList<QStringList> pairs = hardPairs(9);
+        const QString word = pairs[0][1];
         openHard(9);
         if (state >= 1) {
             click(Hard, "Button1");
-            typeText("bathrom");
+            typeText(word.left(word.size() - 1));
             click(Hard, "Button1");
         }
         if (state >= 2) {
-            replaceText("bathroom");
+            replaceText(word);
             click(Hard, "Button1");
             typeText("ba");  // typed in the "Дальше" state
         }
         if (state == 3) {
             replaceText(QString());
-            answerRight(Block9, 1, 3);
+            answerRight(pairs, 1, int(pairs.size()));
             click(Hard, "Button1");
-            checkEndScreen(3);
+            checkEndScreen(qint32(pairs.size()));
         }
         const qint32 pairsBefore = A;
         const QString rightBefore = TOTV;
@@ -552,7 +587,7 @@ private slots:
         openHard(1);
         checkReady();
         click(Hard, "Button1");
-        checkAsking(0, "blalrinae", "ballerina");
+        checkAsking(0, hardPairs(1)[0][0], hardPairs(1)[0][1]);
         QCOMPARE(Hard->color(), LightOrange);
     }
 
@@ -567,34 +602,37 @@ private slots:
     void clickOutsideTheBlockRangeDoesNothing()
     {
         QFETCH(qint32, block);
+        const QStringList first = hardPairs(9)[0];
         openHard(block);
         click(Hard, "Button1");
         checkReady();
         // Also in the middle of a run.
         unit2::I = 9;
         click(Hard, "Button1");
-        typeText("bathroom");
+        typeText(first[1]);
         unit2::I = block;
         click(Hard, "Button1");
-        checkAsking(0, "ahtoobrm", "bathroom");
+        checkAsking(0, first[0], first[1]);
         QCOMPARE(Hard->color(), LightOrange);
-        QCOMPARE(OTV, QStringLiteral("bathroom"));
+        QCOMPARE(OTV, first[1]);
     }
 
     // A read behind the end of the list goes to the error report and ends the handler there.
     void failedReadIsReported()
     {
+        const QList<QStringList> pairs = hardPairs(9);
+        const int lines = blockForm(9)->Slojn.count();
         openHard(9);
-        answerRight(Block9, 0, 1);
+        answerRight(pairs, 0, 1);
         ReportRecorder reports;
-        A = 4;  // behind the end pair of block 9's eight lines
+        A = lines / 2;  // the pair behind the end pair
         click(Hard, "Button1");
-        QCOMPARE(reports.messages, QStringList{QStringLiteral("List index exceeds bounds (8)")});
+        QCOMPARE(reports.messages, QStringList{QStringLiteral("List index exceeds bounds (%1)").arg(lines)});
         // The steps before the read ran, the ones after it did not.
         QCOMPARE(Hard->color(), LightOrange);
         QVERIFY(!shown(Hard, "Label5"));
-        QCOMPARE(caption(Hard, "Label1"), QStringLiteral("bathroom"));
-        QCOMPARE(TOTV, QStringLiteral("bathroom"));
+        QCOMPARE(caption(Hard, "Label1"), pairs[0][1]);
+        QCOMPARE(TOTV, pairs[0][1]);
         QCOMPARE(caption(Hard, "Button1"), QStringLiteral("Дальше"));
         QCOMPARE(shownWindow(), static_cast<TForm *>(Hard));
     }

@@ -2,22 +2,16 @@
 
 #include "support/trainertest.h"
 
-#include "app/handover.h"
+#include "toolkit/handover.h"
 #include "shell/uabout.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell/unit6.h"
 
-class MainPageTest : public QObject {
+class MainPageTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        for (TForm *w : visibleWindows()) w->hide();
-        Form1->show();
-    }
-
     void mainPageShowsItsTexts()
     {
         QCOMPARE(caption(Form1, "Button1"), QStringLiteral("START"));
@@ -61,6 +55,8 @@ private slots:
 
     void clicksOnPictureTitleAndTextChangeNothing()
     {
+        unit2::I = 5;
+        unit6::MODULE = 2;
         const qint32 block = unit2::I;
         const quint8 module = unit6::MODULE;
         for (const char *name : {"Image1", "Label1", "Label2", "Label3"})

@@ -1,19 +1,20 @@
 // The normal-level test window: question loads, answer checks, verdicts, leaving, and the
-// look of the window. The slots run in order and share the program run, as the pupil
-// would: the first ones see the window as it is before any run.
+// look of the window.
 
 #include "support/trainertest.h"
+#include "support/wordlistfacts.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
-#include "app/form.h"
-#include "app/handover.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
 #include "practice/normal.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "wordbanks/blockforms.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -49,21 +50,12 @@ int checkedNumber()
 // The number of the right spelling of a question group, read from the block's word list.
 int rightNumber(int block, int group) { return StrToInt(blockForm(block)->Norm[5 * group + 4]); }
 
-// Question groups of a block before its end group.
-int questionCount(int block)
-{
-    int groups = 0;
-    while (rightNumber(block, groups) != 0) ++groups;
-    return groups;
-}
+int questionCount(int block) { return normalQuestionCount(block); }
 
 // Opens the window for a block the way a level button does: I first, then the hand-over.
 void open(qint32 block)
 {
-    if (Norma->isVisible()) click(Norma, "Button2");
-    if (!shownWindow()) Form1->show();
-    unit2::I = block;
-    handOver(shownWindow(), Norma);
+    openLevel(Norma, block);
     QCOMPARE(shownWindow(), Norma);
 }
 
@@ -108,11 +100,11 @@ void verifyLabel1Placed()
 
 } // namespace
 
-class NormalTest : public QObject {
+class NormalTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    // Runs first: the window as a program run first shows it.
+    // The window as a program run first shows it.
     void firstShowingIsSandThenLightBlue()
     {
         open(1);
@@ -126,7 +118,7 @@ private slots:
 
         click(Norma, "Button4");
         QCOMPARE(Norma->color(), lightBlue);
-        QCOMPARE(caption(Norma, "Edit1"), QStringLiteral("Балерина"));
+        QCOMPARE(caption(Norma, "Edit1"), blockForm(1)->Norm[0]);
         QVERIFY(shown(Norma, "Label2"));
 
         // Left and shown again: light blue from now on.
@@ -142,33 +134,35 @@ private slots:
     // selected last holds the right number.
     void checkWithoutSelectionIsWrong_data()
     {
-        QTest::addColumn<int>("block");
-        QTest::addColumn<int>("priorGroup");   // -1: nothing selected before in this run
-        QTest::addColumn<int>("priorChoice");  // selected and judged at priorGroup
-        QTest::addColumn<bool>("lastIsRight"); // OTV equals the right number when checking
-        // Runs before any selection of the program run: OTV is still 0.
-        QTest::newRow("first question of the program") << 1 << -1 << 0 << false;
-        QTest::newRow("after a right 2, answer 2") << 7 << 2 << 2 << true;
-        QTest::newRow("after a right 1, answer 1") << 4 << 1 << 1 << true;
-        QTest::newRow("after a wrong 1, answer 1") << 1 << 0 << 1 << true;
+        QTest::addColumn<int>("prior");  // 0 nothing selected before, 1 a right answer, 2 a wrong one
+        QTest::newRow("first question of the program") << 0;
+        QTest::newRow("after a right answer with the same number") << 1;
+        QTest::newRow("after a wrong answer with the next right number") << 2;
     }
 
     void checkWithoutSelectionIsWrong()
     {
-        QFETCH(int, block);
-        QFETCH(int, priorGroup);
-        QFETCH(int, priorChoice);
-        QFETCH(bool, lastIsRight);
+        QFETCH(int, prior);
+        // A question whose right number is the number selected at the question before it.
+        int block = 1, group = 0;
+        if (prior > 0) {
+            block = 0;
+            for (int b = 1; b <= 15 && !block; ++b)
+                for (int g = 1; g < questionCount(b) && !block; ++g)
+                    if ((rightNumber(b, g) == rightNumber(b, g - 1)) == (prior == 1)) block = b, group = g;
+            QVERIFY2(block, "no question fits in the lists");
+        }
         open(block);
-        const int group = priorGroup + 1;
-        if (priorGroup >= 0) {
-            goToQuestion(block, priorGroup);
-            click(Norma, radioName(priorChoice));
+        if (prior > 0) {
+            goToQuestion(block, group - 1);
+            click(Norma, radioName(rightNumber(block, group)));
             click(Norma, "Button4");
+            QCOMPARE(caption(Norma, "Label1"), prior == 1 ? right : wrong);
             click(Norma, "Button4");
         } else {
             goToQuestion(block, 0);
         }
+        const bool lastIsRight = prior > 0;
         QCOMPARE(checkedNumber(), 0);
         QCOMPARE(normal::OTV == rightNumber(block, group), lastIsRight);
         const qint32 rightBefore = normal::A;
@@ -183,30 +177,31 @@ private slots:
 
     void rightAndWrongAnswers_data()
     {
-        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("shift");  // the choice: the right number moved on by 0, 1 or 2
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QColor>("colour");
-        // Block 1, first question: "Балерина", the right spelling is 2.
-        QTest::newRow("right") << 2 << right << lightGreen;
-        QTest::newRow("wrong above") << 1 << wrong << lightRed;
-        QTest::newRow("wrong below") << 3 << wrong << lightRed;
+        QTest::newRow("right") << 0 << right << lightGreen;
+        QTest::newRow("wrong, the one after") << 1 << wrong << lightRed;
+        QTest::newRow("wrong, the one before") << 2 << wrong << lightRed;
     }
 
     void rightAndWrongAnswers()
     {
-        QFETCH(int, choice);
+        QFETCH(int, shift);
         QFETCH(QString, verdict);
         QFETCH(QColor, colour);
         const bool isRight = verdict == right;
+        const TWordList &list = blockForm(1)->Norm;
+        const int choice = (rightNumber(1, 0) - 1 + shift) % 3 + 1;
         open(1);
         goToQuestion(1, 0);
         QCOMPARE(Norma->color(), lightBlue);
         QVERIFY(!shown(Norma, "Label1"));
-        const QStringList spellings = {"Balerina", "Ballerina", "Balerena"};
+        const QStringList spellings = {list[1], list[2], list[3]};
         for (int n = 1; n <= 3; ++n) QCOMPARE(caption(Norma, radioName(n)), spellings[n - 1]);
 
         // What the pupil types into the word box counts for nothing.
-        QTest::keyClicks(Norma->Edit1, QStringLiteral("Ballerina"));
+        QTest::keyClicks(Norma->Edit1, spellings[rightNumber(1, 0) - 1]);
         click(Norma, radioName(choice));
         QCOMPARE(normal::OTV, choice);
         click(Norma, "Button4");
@@ -222,44 +217,45 @@ private slots:
         for (int n = 1; n <= 3; ++n) QCOMPARE(caption(Norma, radioName(n)), spellings[n - 1]);
 
         // Selecting now changes nothing but OTV.
-        click(Norma, "RadioButton2");
+        click(Norma, radioName(rightNumber(1, 0)));
         QCOMPARE(normal::A, isRight ? 1 : 0);
         QCOMPARE(normal::J, 1);
         QCOMPARE(caption(Norma, "Label1"), verdict);
         QCOMPARE(Norma->color(), colour);
 
         click(Norma, "Button4");
-        QCOMPARE(caption(Norma, "Edit1"), QStringLiteral("Игрушечный    солдат"));
+        QCOMPARE(caption(Norma, "Edit1"), list[5]);
         QCOMPARE(caption(Norma, "Button4"), QStringLiteral("Проверить"));
         QCOMPARE(Norma->color(), lightBlue);
         QVERIFY(!shown(Norma, "Label1"));
         QCOMPARE(checkedNumber(), 0);
-        QCOMPARE(normal::TOTV, 1);
+        QCOMPARE(normal::TOTV, rightNumber(1, 1));
     }
 
     // Good verdict with at least half the answers right, half rounded down.
     void verdictAtTheEndOfARun_data()
     {
         QTest::addColumn<int>("block");
-        QTest::addColumn<int>("questions");
-        QTest::addColumn<int>("rightAnswers");
+        QTest::addColumn<int>("fromHalf");  // right answers: half the questions (rounded down) and this
         QTest::addColumn<bool>("isGood");
-        QTest::newRow("4 questions, 2 right") << 1 << 4 << 2 << true;
-        QTest::newRow("4 questions, 1 right") << 1 << 4 << 1 << false;
-        QTest::newRow("5 questions, 2 right") << 3 << 5 << 2 << true;
-        QTest::newRow("3 questions, 1 right") << 9 << 3 << 1 << true;
-        QTest::newRow("3 questions, 0 right") << 9 << 3 << 0 << false;
-        QTest::newRow("6 questions, 3 right") << 2 << 6 << 3 << true;
-        QTest::newRow("6 questions, 2 right") << 2 << 6 << 2 << false;
+        for (int block : {1, 2, 3, 9}) {
+            const int questions = questionCount(block);
+            QTest::addRow("block %d, %d questions, %d right", block, questions, questions / 2) << block << 0 << true;
+            if (questions / 2 > 0)
+                QTest::addRow("block %d, %d questions, %d right", block, questions, questions / 2 - 1)
+                    << block << -1 << false;
+        }
+        QTest::newRow("block 4, all right") << 4 << 1000 << true;
+        QTest::newRow("block 4, none right") << 4 << -1000 << false;
     }
 
     void verdictAtTheEndOfARun()
     {
         QFETCH(int, block);
-        QFETCH(int, questions);
-        QFETCH(int, rightAnswers);
+        QFETCH(int, fromHalf);
         QFETCH(bool, isGood);
-        QCOMPARE(questionCount(block), questions);
+        const int questions = questionCount(block);
+        const int rightAnswers = qBound(0, questions / 2 + fromHalf, questions);
         open(block);
         click(Norma, "Button4");
         // The right answers come last, so that the verdict cannot lean on the first ones.
@@ -285,23 +281,23 @@ private slots:
     void leavingResetsTheWindow_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<TForm *>("target");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("main page, mid-run") << "Button2" << static_cast<TForm *>(Form1) << false;
-        QTest::newRow("level chooser, mid-run") << "Button3" << static_cast<TForm *>(Form2) << false;
-        QTest::newRow("main page, finished") << "Button2" << static_cast<TForm *>(Form1) << true;
-        QTest::newRow("level chooser, finished") << "Button3" << static_cast<TForm *>(Form2) << true;
+        QTest::newRow("main page, mid-run") << "Button2" << "Form1" << false;
+        QTest::newRow("level chooser, mid-run") << "Button3" << "Form2" << false;
+        QTest::newRow("main page, finished") << "Button2" << "Form1" << true;
+        QTest::newRow("level chooser, finished") << "Button3" << "Form2" << true;
     }
 
     void leavingResetsTheWindow()
     {
         QFETCH(QString, button);
-        QFETCH(TForm *, target);
+        QFETCH(QString, target);
         QFETCH(bool, finished);
         open(1);
         if (finished) {
             click(Norma, "Button4");
-            for (int g = 0; g < 4; ++g) {
+            for (int g = 0; g < questionCount(1); ++g) {
                 answer(1, g, true);
                 click(Norma, "Button4");
             }
@@ -310,12 +306,12 @@ private slots:
         } else {
             // One right answer, then leave during the next question with a choice selected.
             goToQuestion(1, 1);
-            click(Norma, "RadioButton3");
+            click(Norma, radioName(3));
         }
         const qint32 rightAnswers = normal::A;
 
         click(Norma, qPrintable(button));
-        QCOMPARE(shownWindow(), target);
+        QCOMPARE(shownWindow(), window(target));
         QVERIFY(!Norma->Button4->isHidden());
         QCOMPARE(Norma->Button4->text(), QStringLiteral("Начать"));
         QVERIFY(Norma->Label1->isHidden());
@@ -340,54 +336,66 @@ private slots:
         QCOMPARE(Norma->color(), lightBlue);
         if (finished) QVERIFY(!shown(Norma, "Label2"));
         click(Norma, "Button4");
-        QCOMPARE(caption(Norma, "Edit1"), QStringLiteral("Балерина"));
+        QCOMPARE(caption(Norma, "Edit1"), blockForm(1)->Norm[0]);
         QCOMPARE(checkedNumber(), 0);
     }
 
+    // Lines with runs of blanks or a trailing blank reach the screen exactly as stored. The
+    // lines are looked up in the lists; the content test pins that the lists have them.
     void textsReachTheScreenExactly_data()
     {
-        QTest::addColumn<int>("block");
-        QTest::addColumn<int>("group");
-        QTest::addColumn<QStringList>("texts");  // word, spellings 1 to 3
-        QTest::newRow("four spaces") << 1 << 1 << QStringList{"Игрушечный    солдат", "Toy    soldier", "Toi    soldiar", "Toy    coldier"};
-        QTest::newRow("trailing space") << 7 << 2 << QStringList{"Кровать ", "Bad", "Bed", "Beb"};
-        QTest::newRow("three spaces") << 4 << 2 << QStringList{"Надевать", "Put   on", "Put   off", "Take   on"};
-        QTest::newRow("three spaces in both") << 12 << 1 << QStringList{"Шоколадный   торт", "Shocolate   cake", "Chocolate   cake", "Chokolate   cake"};
+        QTest::addColumn<QString>("pattern");  // what one line of the question group must match
+        QTest::newRow("four blanks in a row") << "    ";
+        QTest::newRow("three blanks in a row") << "\\S   \\S";
+        QTest::newRow("trailing blank") << "\\S $";
     }
 
     void textsReachTheScreenExactly()
     {
-        QFETCH(int, block);
-        QFETCH(int, group);
-        QFETCH(QStringList, texts);
+        QFETCH(QString, pattern);
+        const QRegularExpression match(pattern);
+        int block = 0, group = 0;
+        for (int b = 1; b <= 15 && !block; ++b)
+            for (int g = 0; g < questionCount(b) && !block; ++g)
+                for (int k = 0; k < 4; ++k)
+                    if (match.match(blockForm(b)->Norm[5 * g + k]).hasMatch()) block = b, group = g;
+        if (!block) QSKIP("no question of the lists has such a line");
+        const TWordList &list = blockForm(block)->Norm;
         open(block);
         goToQuestion(block, group);
-        QCOMPARE(caption(Norma, "Edit1"), texts[0]);
+        QCOMPARE(caption(Norma, "Edit1"), list[5 * group]);
         for (int n = 1; n <= 3; ++n) {
-            QCOMPARE(caption(Norma, radioName(n)), texts[n]);
+            QCOMPARE(caption(Norma, radioName(n)), list[5 * group + n]);
             // Each radio button fits its whole caption.
             QCOMPARE(radio(n)->size(), radio(n)->sizeHint());
         }
     }
 
-    // Block 12's fourth group has no number line: "Ice   cream" is followed by the end
-    // marker, which ends the run after three questions.
-    void block12EndsAfterThreeQuestions()
+    // A whole run ends at the group whose number line is "0"; the lines of that end group
+    // were read into the hidden controls.
+    void runEndsAtTheEndGroup_data()
     {
-        QCOMPARE(questionCount(12), 3);
-        open(12);
+        QTest::addColumn<int>("block");
+        for (const BlockInfo &b : blockTable) QTest::addRow("block %d", b.number) << b.number;
+    }
+
+    void runEndsAtTheEndGroup()
+    {
+        QFETCH(int, block);
+        const int questions = questionCount(block);
+        const TWordList &list = blockForm(block)->Norm;
+        open(block);
         click(Norma, "Button4");
-        for (int g = 0; g < 3; ++g) {
-            answer(12, g, true);
+        for (int g = 0; g < questions; ++g) {
+            answer(block, g, true);
             click(Norma, "Button4");
         }
-        QCOMPARE(normal::J, 3);
+        QCOMPARE(normal::J, questions);
         QCOMPARE(normal::TOTV, 0);
         QCOMPARE(caption(Norma, "Label1"), good);
         QVERIFY(!shown(Norma, "Button4"));
-        // The lines of the end group were read into the hidden controls.
-        QCOMPARE(Norma->Edit1->text(), QStringLiteral("Мороженое"));
-        QCOMPARE(Norma->RadioButton3->text(), QStringLiteral("Ice   cream"));
+        QCOMPARE(Norma->Edit1->text(), list[5 * questions]);
+        for (int n = 1; n <= 3; ++n) QCOMPARE(radio(n)->text(), list[5 * questions + n]);
     }
 
     void startDoesNothingWithoutABlock_data()
@@ -402,10 +410,11 @@ private slots:
     {
         QFETCH(qint32, block);
         open(block);
+        const QColor before = Norma->color();
         click(Norma, "Button4");
         QCOMPARE(caption(Norma, "Button4"), QStringLiteral("Начать"));
         QVERIFY(caption(Norma, "Edit1").isEmpty());
-        QCOMPARE(Norma->color(), lightBlue);
+        QCOMPARE(Norma->color(), before);
         QCOMPARE(normal::J, 0);
     }
 

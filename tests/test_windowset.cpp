@@ -2,9 +2,9 @@
 
 #include "support/trainertest.h"
 
-#include "app/colors.h"
-#include "app/form.h"
-#include "app/handover.h"
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
 #include "practice/normal.h"
 #include "practice/unit3.h"
 #include "practice/unit4.h"
@@ -27,14 +27,13 @@ QPoint centredOn(const TForm *w)
 
 } // namespace
 
-class WindowSetTest : public QObject {
+class WindowSetTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    // Runs first: the program as it starts, before anything is clicked.
+    // The program as it starts, before anything is clicked.
     void startsWithTheMainPageAloneCentred()
     {
-        Form1->show();
         QCOMPARE(shownWindow(), Form1);
         QCOMPARE(Form1->pos(), centredOn(Form1));
         QCOMPARE(unit6::MODULE, quint8(0));
@@ -43,37 +42,59 @@ private slots:
 
     void windowsHaveTheirCaptionSizeAndColour_data()
     {
-        QTest::addColumn<TForm *>("window");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("main page") << static_cast<TForm *>(Form1) << "Главная страница" << QSize(685, 515) << clYellow;
-        QTest::newRow("block and level") << static_cast<TForm *>(Form2) << "Выбор уровня" << QSize(930, 635) << QColor("#E1FFDD");
-        QTest::newRow("easy") << static_cast<TForm *>(Easy) << "Лёгкий уровень" << QSize(800, 555) << QColor("#FFFF80");
-        QTest::newRow("normal") << static_cast<TForm *>(Norma) << "Средняя сложность" << QSize(785, 540) << QColor("#F4DD95");
-        QTest::newRow("hard") << static_cast<TForm *>(Hard) << "Сложный уровень" << QSize(615, 490) << QColor("#FFE280");
-        QTest::newRow("about") << static_cast<TForm *>(fAbout) << "О проекте" << QSize(630, 490) << QColor("#FDFCC1");
-        QTest::newRow("module") << static_cast<TForm *>(Form3) << "Выбор модуля" << QSize(790, 460) << clInfoBk();
+        QTest::newRow("main page") << "Form1" << "Главная страница" << QSize(685, 515) << clYellow;
+        QTest::newRow("block and level") << "Form2" << "Выбор уровня" << QSize(930, 635) << QColor("#E1FFDD");
+        QTest::newRow("easy") << "Easy" << "Лёгкий уровень" << QSize(800, 555) << QColor("#FFFF80");
+        QTest::newRow("normal") << "Norma" << "Средняя сложность" << QSize(785, 540) << QColor("#F4DD95");
+        QTest::newRow("hard") << "Hard" << "Сложный уровень" << QSize(615, 490) << QColor("#FFE280");
+        QTest::newRow("about") << "fAbout" << "О проекте" << QSize(630, 490) << QColor("#FDFCC1");
+        QTest::newRow("module") << "Form3" << "Выбор модуля" << QSize(790, 460) << clInfoBk();
     }
 
     void windowsHaveTheirCaptionSizeAndColour()
     {
-        QFETCH(TForm *, window);
+        QFETCH(QString, window);
         QFETCH(QString, title);
+        const TForm *w = ::window(window);
         QFETCH(QSize, size);
         QFETCH(QColor, colour);
-        QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(window->size(), size);
-        QCOMPARE(window->minimumSize(), size);
-        QCOMPARE(window->maximumSize(), size);
-        QCOMPARE(window->color(), colour);
-        QVERIFY(window->autoFillBackground());
-        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+        QCOMPARE(w->color(), colour);
+        QVERIFY(w->autoFillBackground());
+        QVERIFY(!w->windowIcon().isNull());
+    }
+
+    // A start after a run in which every piece of state was moved gives each its start value
+    // again, and shows the main page alone.
+    void startingAgainResetsEveryState()
+    {
+        unit6::MODULE = 3;
+        unit2::I = 14;
+        unit3::J = unit3::L = unit3::B = unit3::A = unit3::TOTV = unit3::OTV = 2;
+        normal::J = normal::A = normal::OTV = normal::TOTV = 3;
+        unit4::A = 4;
+        unit4::OTV = unit4::TOTV = QStringLiteral("word");
+        goTo(Hard);
+        startProgram();
+        QCOMPARE(shownWindow(), Form1);
+        QCOMPARE(unit6::MODULE, quint8(0));
+        QCOMPARE(unit2::I, 0);
+        for (qint32 value : {unit3::J, unit3::L, unit3::B, unit3::A, unit3::TOTV, unit3::OTV, normal::J, normal::A,
+                             normal::OTV, normal::TOTV, unit4::A})
+            QCOMPARE(value, 0);
+        QCOMPARE(unit4::OTV, QString());
+        QCOMPARE(unit4::TOTV, QString());
     }
 
     void handOverCentresAMovedWindowAndTheNextOne()
     {
-        Form1->show();
         Form1->move(3, 5);
         handOver(Form1, fAbout);
         QCOMPARE(shownWindow(), fAbout);
@@ -82,7 +103,7 @@ private slots:
         handOver(fAbout, Form1);
         QCOMPARE(shownWindow(), Form1);
         QCOMPARE(Form1->pos(), centredOn(Form1));
-        QCOMPARE(Form1->position(), int(poDesktopCenter));
+        QCOMPARE(Form1->position(), poDesktopCenter);
     }
 
     void handOverRunsHideThenShowHandling()
@@ -108,13 +129,15 @@ private slots:
     // Closing any visible window ends the event loop at once.
     void closingAnyWindowEndsTheProgram_data()
     {
-        QTest::addColumn<TForm *>("window");
-        for (TForm *w : visibleWindows()) QTest::newRow(qPrintable(w->windowTitle())) << w;
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Form1", "Form2", "Easy", "Norma", "Hard", "fAbout", "Form3"})
+            QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void closingAnyWindowEndsTheProgram()
     {
-        QFETCH(TForm *, window);
+        QFETCH(QString, name);
+        TForm *window = ::window(name);
         Form1->hide();
         window->show();
         QTimer::singleShot(0, window, [window] { window->close(); });

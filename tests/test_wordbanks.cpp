@@ -3,93 +3,93 @@
 
 #include "support/trainertest.h"
 
-#include "app/errorreport.h"
+#include "toolkit/errorreport.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/blocktable.h"
 #include "wordbanks/wordlistfile.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <functional>
 #include <QPushButton>
 #include <QTimer>
 
-class WordBanksTest : public QObject {
+class WordBanksTest : public TrainerTest {
     Q_OBJECT
 
 private slots:
-    void blockTableFindsEachBank_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        const char *names[] = {"B1",    "B2",    "B3",    "fM5B1", "fM5B2", "fM5B3", "fM1B1", "fM1B2",
-                               "fM1B3", "fM2B1", "fM2B2", "fM2B3", "fM3B1", "fM3B2", "fM3B3"};
-        for (int n = 1; n <= 15; ++n) QTest::addRow("%d", n) << n << QString::fromLatin1(names[n - 1]);
-        for (int n : {0, 16, -1, 255, INT32_MIN}) QTest::addRow("none %d", n) << n << QString();
-    }
-
+    // Every block number of the block table finds the bank the table names, each a
+    // different one; any other number finds none.
     void blockTableFindsEachBank()
     {
-        QFETCH(int, number);
-        QFETCH(QString, name);
-        const TBlockForm *bank = blockForm(number);
-        QCOMPARE(bank ? QString::fromLatin1(bank->name) : QString(), name);
-    }
-
-    // Line counts and the run of "0" lines that closes each list.
-    void listsHaveTheirLengthAndEndRun_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QList<int>>("shape");  // Legk lines, end run, Norm lines, end run, Slojn lines, end run
-        const QList<QList<int>> table = {
-            {80, 10, 25, 5, 16, 2}, {35, 5, 35, 5, 12, 2}, {30, 5, 30, 5, 14, 2}, {35, 5, 35, 5, 14, 2},
-            {30, 5, 30, 5, 12, 2},  {35, 5, 35, 5, 14, 2}, {30, 5, 30, 5, 12, 2}, {35, 5, 30, 5, 12, 2},
-            {25, 5, 20, 5, 8, 2},   {25, 5, 25, 5, 10, 2}, {25, 5, 25, 5, 10, 2}, {25, 5, 24, 5, 10, 2},
-            {35, 5, 35, 5, 16, 2},  {25, 5, 25, 5, 10, 2}, {25, 5, 25, 5, 10, 2}};
-        for (int n = 1; n <= 15; ++n) QTest::addRow("block %d", n) << n << table[n - 1];
-    }
-
-    void listsHaveTheirLengthAndEndRun()
-    {
-        QFETCH(int, number);
-        QFETCH(QList<int>, shape);
-        const TBlockForm *bank = blockForm(number);
-        const TWordList *lists[] = {&bank->Legk, &bank->Norm, &bank->Slojn};
-        for (int k = 0; k < 3; ++k) {
-            const TWordList &list = *lists[k];
-            QCOMPARE(list.count(), shape[2 * k]);
-            int run = 0;
-            while (run < list.count() && list[list.count() - 1 - run] == QLatin1String("0")) ++run;
-            QCOMPARE(run, shape[2 * k + 1]);
+        QSet<const TBlockForm *> banks;
+        for (const BlockInfo &b : blockTable) {
+            const TBlockForm *bank = blockForm(b.number);
+            QVERIFY(bank);
+            QCOMPARE(QString::fromLatin1(bank->name), QString::fromLatin1(b.bank));
+            banks << bank;
         }
+        QCOMPARE(banks.size(), qsizetype(blockTable.size()));
+        for (int n : {0, 16, -1, 255, INT32_MIN, INT32_MAX}) QCOMPARE(blockForm(n), nullptr);
     }
 
-    void trickyLinesReadBackExactly_data()
+    // The content test: the shipped lists as released. A teacher's valid edit of the word
+    // list file fails here (and only here), naming what changed.
+    void shippedListsAreAsReleased()
     {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<char>("list");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("four inner spaces") << 1 << 'L' << 0 << "Ted_y    b_ar";
-        QTest::newRow("three inner spaces") << 1 << 'L' << 5 << "T_ddy   be_r";
-        QTest::newRow("Toy soldier") << 1 << 'N' << 5 << "Игрушечный    солдат";
-        QTest::newRow("trailing space, Cyrillic") << 7 << 'N' << 10 << "Кровать ";
-        QTest::newRow("trailing space with ё") << 8 << 'N' << 0 << "Чёрный ";
-        QTest::newRow("trailing space, shuffled") << 13 << 'S' << 8 << "pumj ";
-        QTest::newRow("gloss in parentheses") << 4 << 'L' << 20 << "H_t (Шляпа)";
-        QTest::newRow("apostrophe") << 4 << 'L' << 15 << "It's   h_t";
-        QTest::newRow("block 12 ice cream") << 12 << 'N' << 18 << "Ice   cream";
-        QTest::newRow("block 12 end at line 19") << 12 << 'N' << 19 << "0";
-        QTest::newRow("block 1 easy end pair") << 1 << 'L' << 79 << "0";
-        QTest::newRow("hard phrase") << 4 << 'S' << 6 << "utp   no";
-    }
-
-    void trickyLinesReadBackExactly()
-    {
-        QFETCH(int, number);
-        QFETCH(char, list);
-        QFETCH(int, index);
-        QFETCH(QString, line);
-        const TBlockForm *bank = blockForm(number);
-        const TWordList &l = list == 'L' ? bank->Legk : list == 'N' ? bank->Norm : bank->Slojn;
-        QCOMPARE(l[index], line);
+        QStringList changes;
+        // Lines of Legk, Norm and Slojn of blocks 1 to 15, and the run of "0" lines that ends each.
+        const int shapes[15][6] = {{80, 10, 25, 5, 16, 2}, {35, 5, 35, 5, 12, 2}, {30, 5, 30, 5, 14, 2},
+                                   {35, 5, 35, 5, 14, 2},  {30, 5, 30, 5, 12, 2}, {35, 5, 35, 5, 14, 2},
+                                   {30, 5, 30, 5, 12, 2},  {35, 5, 30, 5, 12, 2}, {25, 5, 20, 5, 8, 2},
+                                   {25, 5, 25, 5, 10, 2},  {25, 5, 25, 5, 10, 2}, {25, 5, 24, 5, 10, 2},
+                                   {35, 5, 35, 5, 16, 2},  {25, 5, 25, 5, 10, 2}, {25, 5, 25, 5, 10, 2}};
+        const char *listNames[] = {"Legk", "Norm", "Slojn"};
+        for (int n = 1; n <= 15; ++n) {
+            const TBlockForm *bank = blockForm(n);
+            const TWordList *lists[] = {&bank->Legk, &bank->Norm, &bank->Slojn};
+            for (int k = 0; k < 3; ++k) {
+                const TWordList &list = *lists[k];
+                int run = 0;
+                while (run < list.count() && list[list.count() - 1 - run] == QLatin1String("0")) ++run;
+                if (list.count() != shapes[n - 1][2 * k] || run != shapes[n - 1][2 * k + 1])
+                    changes << QStringLiteral("block %1 %2: %3 lines ending in %4 \"0\" lines, not %5 and %6")
+                                   .arg(n).arg(QLatin1String(listNames[k])).arg(list.count()).arg(run)
+                                   .arg(shapes[n - 1][2 * k]).arg(shapes[n - 1][2 * k + 1]);
+            }
+        }
+        // Lines that show how exactly lines are kept: runs of blanks, trailing blanks, "ё",
+        // a gloss, an apostrophe, block 12's normal list whose last group has no number line
+        // (so its run ends after three questions), block 1's end pair.
+        struct Line {
+            int block;
+            char list;
+            int index;
+            const char *text;
+        };
+        const Line lines[] = {
+            {1, 'L', 0, "Ted_y    b_ar"},      {1, 'L', 5, "T_ddy   be_r"},  {1, 'N', 5, "Игрушечный    солдат"},
+            {1, 'N', 6, "Toy    soldier"},     {7, 'N', 10, "Кровать "},     {8, 'N', 0, "Чёрный "},
+            {13, 'S', 8, "pumj "},             {4, 'L', 20, "H_t (Шляпа)"},  {4, 'L', 15, "It's   h_t"},
+            {4, 'N', 11, "Put   on"},          {12, 'N', 6, "Shocolate   cake"}, {12, 'N', 18, "Ice   cream"},
+            {12, 'N', 19, "0"},                {1, 'L', 79, "0"},            {4, 'S', 6, "utp   no"},
+            {9, 'S', 4, "iivgln   oomr"},      {1, 'S', 11, "toy soldier"},
+        };
+        for (const Line &l : lines) {
+            const TBlockForm *bank = blockForm(l.block);
+            const TWordList &list = l.list == 'L' ? bank->Legk : l.list == 'N' ? bank->Norm : bank->Slojn;
+            const QString expected = QString::fromUtf8(l.text);
+            const QString seen = l.index < list.count() ? list[l.index] : QStringLiteral("(no such line)");
+            if (seen != expected)
+                changes << QStringLiteral("block %1 %2 line %3: \"%4\", not \"%5\"")
+                               .arg(l.block).arg(QLatin1Char(l.list)).arg(l.index).arg(seen, expected);
+        }
+        QVERIFY2(changes.isEmpty(),
+                 qPrintable(QStringLiteral("The shipped word lists changed (if the edit is meant, update this test):\n  ")
+                            + changes.join(QStringLiteral("\n  "))));
     }
 
     // The built-in tables are exactly the teacher's file.
@@ -113,8 +113,8 @@ private slots:
 
     void readsPastTheEndRaiseTheListError_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::newRow("one past the end") << 16;
+        QTest::addColumn<int>("index");  // counted from the end of the list, or negative
+        QTest::newRow("one past the end") << 0;
         QTest::newRow("far past") << 1000;
         QTest::newRow("negative") << -1;
     }
@@ -122,9 +122,11 @@ private slots:
     void readsPastTheEndRaiseTheListError()
     {
         QFETCH(int, index);
-        QCOMPARE(B1.Slojn[15], QStringLiteral("0"));
+        const int count = blockForm(1)->Slojn.count();
+        QCOMPARE(blockForm(1)->Slojn[count - 1], QStringLiteral("0"));
+        if (index >= 0) index += count;
         try {
-            (void)B1.Slojn[index];
+            (void)blockForm(1)->Slojn[index];
             QFAIL("no error raised");
         } catch (const EListError &e) {
             QCOMPARE(e.message(), QStringLiteral("List index exceeds bounds (%1)").arg(index));
@@ -164,36 +166,76 @@ private slots:
         }
     }
 
-    // A faulty word list file is refused with the block, the list and the line.
+    // A faulty word list file is refused with the block, the list and the line. Each case
+    // makes one fault in the real file.
     void faultyFilesAreRefused_data()
     {
-        QTest::addColumn<QByteArray>("edit");     // a replacement applied to the real file
-        QTest::addColumn<QByteArray>("with");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("not JSON") << QByteArray("\"blocks\": [") << QByteArray("\"blocks\": [[") << "not valid JSON";
-        QTest::newRow("list missing") << QByteArray("\"Slojn\": [\n        \"irstk\"") << QByteArray("\"Hard\": [\n        \"irstk\"")
-                                      << "block 5 (fM5B2), list Slojn: missing";
-        QTest::newRow("number not decimal") << QByteArray("\"Bi_\",\n        \"g\",\n        \"k\",\n        \"c\",\n        \"1\"")
-                                            << QByteArray("\"Bi_\",\n        \"g\",\n        \"k\",\n        \"c\",\n        \"one\"")
-                                            << "block 3 (B3), list Legk, line 24: \"one\" is not a choice number";
-        QTest::newRow("no end marker") << QByteArray("\"ylf\",\n        \"fly\",\n        \"oby\",\n        \"boy\",\n        \"rigl\",\n        \"girl\",\n        \"miblc\",\n        \"climb\",\n        \"0\",\n        \"0\"")
-                                       << QByteArray("\"ylf\",\n        \"fly\",\n        \"oby\",\n        \"boy\",\n        \"rigl\",\n        \"girl\",\n        \"miblc\",\n        \"climb\"")
-                                       << "block 14 (fM3B2), list Slojn, line 9: the list ends before its end marker";
-        QTest::newRow("empty line") << QByteArray("\"Ho_se\"") << QByteArray("\"\"") << "list Legk, line 15: empty line";
-        QTest::newRow("wrong name") << QByteArray("\"name\": \"fM2B2\"") << QByteArray("\"name\": \"M2B2\"") << "block 11 must be named fM2B2";
+        QTest::newRow("no fault") << -1 << "";
+        QTest::newRow("not JSON") << 0 << "not valid JSON";
+        QTest::newRow("list missing") << 1 << "block 5 (fM5B2), list Slojn: missing";
+        QTest::newRow("number not decimal") << 2 << "block 3 (B3), list Legk, line 4: \"one\" is not a choice number";
+        QTest::newRow("number out of range") << 3 << "block 3 (B3), list Legk, line 4: \"4\" is not a choice number";
+        QTest::newRow("no end marker") << 4 << "block 14 (fM3B2), list Slojn, line ";
+        QTest::newRow("empty line") << 5 << "block 2 (B2), list Legk, line 0: empty line";
+        QTest::newRow("wrong name") << 6 << "block 11 must be named fM2B2";
+        QTest::newRow("wrong module") << 7 << "block 7 (fM1B1) belongs to module 1, not 2";
+        QTest::newRow("changed title") << 8 << "block 9 (fM1B3) has the title \"In the Bath!\", not \"In the Bath\"";
+        QTest::newRow("block given twice") << 9 << "block 6 (fM5B3) is given twice";
+        QTest::newRow("block missing") << 10 << "block 15 (fM3B3) is missing";
+        QTest::newRow("block 1's end pair split") << 11 << "both groups of a pair must end the list together";
     }
 
     void faultyFilesAreRefused()
     {
-        QFETCH(QByteArray, edit);
-        QFETCH(QByteArray, with);
+        QFETCH(int, fault);
         QFETCH(QString, expected);
         QFile json(QStringLiteral(WORDLISTS_JSON));
         QVERIFY(json.open(QIODevice::ReadOnly));
-        QByteArray text = json.readAll();
-        QVERIFY2(text.contains(edit), "the fixture no longer matches the word list file");
-        text.replace(text.indexOf(edit), edit.size(), with);
+        QJsonObject root = QJsonDocument::fromJson(json.readAll()).object();
+        QJsonArray blocks = root.value(QLatin1String("blocks")).toArray();
+        QCOMPARE(blocks.size(), 15);
+        // Changes block `number` (the file lists the blocks in order) with `edit`.
+        const auto change = [&](int number, const std::function<void(QJsonObject &)> &edit) {
+            QJsonObject block = blocks[number - 1].toObject();
+            edit(block);
+            blocks[number - 1] = block;
+        };
+        const auto setLine = [](QJsonObject &block, const char *list, int line, const QString &text) {
+            QJsonArray lines = block.value(QLatin1String(list)).toArray();
+            lines[line] = text;
+            block[QLatin1String(list)] = lines;
+        };
+        switch (fault) {
+        case 1: change(5, [](QJsonObject &b) { b[QStringLiteral("Hard")] = b.take(QStringLiteral("Slojn")); }); break;
+        case 2: change(3, [&](QJsonObject &b) { setLine(b, "Legk", 4, QStringLiteral("one")); }); break;
+        case 3: change(3, [&](QJsonObject &b) { setLine(b, "Legk", 4, QStringLiteral("4")); }); break;
+        case 4:
+            change(14, [](QJsonObject &b) {
+                QJsonArray lines = b.value(QLatin1String("Slojn")).toArray();
+                while (!lines.isEmpty() && lines.last().toString() == QLatin1String("0")) lines.removeLast();
+                b[QStringLiteral("Slojn")] = lines;
+            });
+            break;
+        case 5: change(2, [&](QJsonObject &b) { setLine(b, "Legk", 0, QString()); }); break;
+        case 6: change(11, [](QJsonObject &b) { b[QStringLiteral("name")] = QStringLiteral("M2B2"); }); break;
+        case 7: change(7, [](QJsonObject &b) { b[QStringLiteral("module")] = 2; }); break;
+        case 8: change(9, [](QJsonObject &b) { b[QStringLiteral("title")] = QStringLiteral("In the Bath"); }); break;
+        case 9: blocks[6] = blocks[5]; break;
+        case 10: blocks.removeLast(); break;
+        case 11: change(1, [&](QJsonObject &b) { setLine(b, "Legk", b.value(QLatin1String("Legk")).toArray().size() - 1, QStringLiteral("1")); }); break;
+        }
+        root[QStringLiteral("blocks")] = blocks;
+        QByteArray text = QJsonDocument(root).toJson();
+        if (fault == 0) text.replace("\"blocks\": [", "\"blocks\": [[");
         const WordListFile file = parseWordLists(text);
+        if (expected.isEmpty()) {
+            // The file as rewritten here, without a fault, is sound.
+            QCOMPARE(file.error, QString());
+            QCOMPARE(int(file.blocks.size()), 15);
+            return;
+        }
         QVERIFY2(file.error.contains(expected), qPrintable(file.error));
         QVERIFY(file.blocks.empty());
     }
@@ -216,7 +258,7 @@ private slots:
             bool *rest = nullptr;
             void Button1Click()
             {
-                (void)B2.Slojn[12];
+                (void)blockForm(2)->Slojn[blockForm(2)->Slojn.count()];
                 *rest = true;
             }
         } handler;
@@ -230,7 +272,7 @@ private slots:
             QCoreApplication::exit(7);
         });
         const int result = QCoreApplication::exec();
-        QCOMPARE(reports.messages, QStringList{"List index exceeds bounds (12)"});
+        QCOMPARE(reports.messages, QStringList{QStringLiteral("List index exceeds bounds (%1)").arg(blockForm(2)->Slojn.count())});
         QVERIFY(!restRan);
         QCOMPARE(result, end ? 1 : 7);
         QCOMPARE(loopWentOn, !end);

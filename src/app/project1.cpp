@@ -1,7 +1,7 @@
 // The program body: builds the window set, shows the main page and runs the event loop.
 
-#include "app/fonts.h"
-#include "app/trainerapplication.h"
+#include "toolkit/fonts.h"
+#include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
 

@@ -1,6 +1,6 @@
 #include "windowset.h"
 
-#include "app/picture.h"
+#include "toolkit/picture.h"
 #include "practice/normal.h"
 #include "practice/unit3.h"
 #include "practice/unit4.h"

@@ -1,12 +1,13 @@
 #include "normal.h"
 
-#include "app/colors.h"
-#include "app/errorreport.h"
-#include "app/handover.h"
-#include "app/radiobuttons.h"
+#include "practice/practice.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
+#include "toolkit/radiobuttons.h"
+#include "wordbanks/blockforms.h"
+// Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
-#include "wordbanks/blockforms.h"
 
 TNorma *Norma = nullptr;
 
@@ -18,20 +19,19 @@ qint32 TOTV = 0;
 } // namespace normal
 
 using namespace normal;
+using namespace Practice;
 
 namespace {
 
-// Window colours: while a question is shown (also at the end and after leaving), after a
-// right answer, after a wrong one. The light sand of the design is seen only until the
-// first question or the first leaving.
-const quint32 colourQuestion = 0xFFCEB7;
-const quint32 colourRight = 0x99FF80;
-const quint32 colourWrong = 0x8086FF;
+// The window colour while a question is shown (also at the end and after leaving). The
+// light sand of the design is seen only until the first question or the first leaving.
+const QColor questionColour = tkColor(0xFFCEB7);  // light blue
 
 } // namespace
 
 TNorma::TNorma(QWidget *parent) : TForm(parent)
 {
+    J = A = OTV = TOTV = 0;
     setupUi(this);
     applyDesign();
     // Label1 stands on Button4 and may reach into the picture's box at the end of a run;
@@ -51,19 +51,13 @@ TNorma::TNorma(QWidget *parent) : TForm(parent)
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TNorma::RadioButton3Change);
 }
 
-void TNorma::FormShow()
-{
-    A = 0;
-    J = 0;
-}
-
 void TNorma::Button4Click()
 {
     // The caption is the state of the run.
     const QString state = Button4->text();
-    if (state == QStringLiteral("Начать") || state == QStringLiteral("Далее"))
+    if (state == Start || state == Next)
         loadQuestion();
-    else if (state == QStringLiteral("Проверить"))
+    else if (state == Check)
         checkAnswer();
 }
 
@@ -76,17 +70,17 @@ void TNorma::loadQuestion()
     uncheck(RadioButton2);
     uncheck(RadioButton3);
     Label1->hide();
-    setColor(tkColor(colourQuestion));
-    Button4->setText(QStringLiteral("Проверить"));
+    setColor(questionColour);
+    Button4->setText(Check);
 
     // Group J of the list: the word, three spellings, the number of the right one. A read
     // past the end or a number line that is no number throws and ends the click here.
     const TWordList &list = block->Norm;
     const qint32 first = 5 * J;
     Edit1->setText(list[first]);
-    setSpelling(RadioButton1, list[first + 1]);
-    setSpelling(RadioButton2, list[first + 2]);
-    setSpelling(RadioButton3, list[first + 3]);
+    setChoice(RadioButton1, list[first + 1]);
+    setChoice(RadioButton2, list[first + 2]);
+    setChoice(RadioButton3, list[first + 3]);
     TOTV = StrToInt(list[first + 4]);
 
     if (TOTV == 0) endRun();
@@ -115,21 +109,21 @@ void TNorma::checkAnswer()
     // OTV holds the number selected last. With no radio button selected now nothing was
     // answered, and that is never right, whatever was selected before.
     if (anySelected() && OTV == TOTV) {
-        say(QStringLiteral("Молодец!"));
+        say(Praise);
         Label1->show();
-        Button4->setText(QStringLiteral("Далее"));
+        Button4->setText(Next);
         uncheck(RadioButton1);
         uncheck(RadioButton2);
         uncheck(RadioButton3);
-        setColor(tkColor(colourRight));
+        setColor(RightColour);
         ++J;
         ++A;
     } else {
         // The wrong choice stays selected; the right spelling is not given away.
         say(QStringLiteral("Неправильный ответ!"));
         Label1->show();
-        setColor(tkColor(colourWrong));
-        Button4->setText(QStringLiteral("Далее"));
+        setColor(WrongColour);
+        Button4->setText(Next);
         ++J;
     }
 }
@@ -139,15 +133,23 @@ bool TNorma::anySelected() const
     return RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
 }
 
+void TNorma::say(const QString &text)
+{
+    Label1->setText(text);
+    placeAbove(Label1, Button4);
+    // A verdict wider than the space beside Button4 is kept inside the window.
+    Label1->move(qBound(0, Label1->x(), width() - Label1->width()), Label1->y());
+}
+
 void TNorma::Button2Click() { leaveFor(Form1); }
 
 void TNorma::Button3Click() { leaveFor(Form2); }
 
 void TNorma::leaveFor(TForm *target)
 {
-    setSpelling(RadioButton1, QString());
-    setSpelling(RadioButton2, QString());
-    setSpelling(RadioButton3, QString());
+    setChoice(RadioButton1, QString());
+    setChoice(RadioButton2, QString());
+    setChoice(RadioButton3, QString());
     handOver(this, target);
 
     // Ready for the next visit. Label2 stays as it is, the selection too (the next load
@@ -158,9 +160,9 @@ void TNorma::leaveFor(TForm *target)
     RadioButton1->show();
     RadioButton2->show();
     RadioButton3->show();
-    setColor(tkColor(colourQuestion));
+    setColor(questionColour);
     J = 0;
-    Button4->setText(QStringLiteral("Начать"));
+    Button4->setText(Start);
     Edit1->setText(QString());
     Image1->hide();
 }
@@ -171,16 +173,8 @@ void TNorma::RadioButton2Change() { OTV = 2; }
 
 void TNorma::RadioButton3Change() { OTV = 3; }
 
-void TNorma::setSpelling(QRadioButton *button, const QString &text)
+void TNorma::FormShow()
 {
-    button->setText(text);
-    button->adjustSize();
-}
-
-void TNorma::say(const QString &text)
-{
-    Label1->setText(text);
-    placeAbove(Label1, Button4);
-    // A verdict wider than the space beside Button4 is kept inside the window.
-    Label1->move(qBound(0, Label1->x(), width() - Label1->width()), Label1->y());
+    A = 0;
+    J = 0;
 }

@@ -4,13 +4,14 @@
 // Button4 ("Проверить") judges it. Every judged answer moves on, and after the last word of
 // the block the window shows a verdict on the whole run.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_normal.h"
 
 class TNorma : public TForm, public Ui::TNorma {
     Q_OBJECT
 
 public:
+    // Also gives the run's state (normal::J, A, OTV, TOTV) its start value.
     explicit TNorma(QWidget *parent = nullptr);
 
     // Question load or answer check, chosen by Button4's caption.
@@ -32,8 +33,6 @@ private:
     void checkAnswer();
     void endRun();
     void leaveFor(TForm *target);
-    // Sets a spelling as a radio button's caption; the button fits itself to it.
-    static void setSpelling(QRadioButton *button, const QString &text);
     // Shows a message in Label1, standing on Button4.
     void say(const QString &text);
     // Whether the pupil sees a radio button selected now.

@@ -1,12 +1,13 @@
 #include "unit3.h"
 
-#include "app/colors.h"
-#include "app/errorreport.h"
-#include "app/handover.h"
-#include "app/radiobuttons.h"
+#include "practice/practice.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
+#include "toolkit/radiobuttons.h"
+#include "wordbanks/blockforms.h"
+// Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
-#include "wordbanks/blockforms.h"
 
 #include <QRandomGenerator>
 
@@ -17,17 +18,17 @@ qint32 J = 0, L = 0, B = 0, A = 0, TOTV = 0, OTV = 0;
 } // namespace unit3
 
 using namespace unit3;
+using namespace Practice;
 
 namespace {
 
 const QColor questionColour = tkColor(0x80FFFF);  // light yellow
-const QColor rightColour = tkColor(0x99FF80);     // light green
-const QColor wrongColour = tkColor(0x8086FF);     // light red
 
 } // namespace
 
 TEasy::TEasy(QWidget *parent) : TForm(parent)
 {
+    J = L = B = A = TOTV = OTV = 0;
     setupUi(this);
     applyDesign();
 
@@ -45,9 +46,9 @@ void TEasy::Button1Click()
 {
     const QString state = Button1->text();
     const qint32 block = unit2::I;
-    if ((state == QStringLiteral("Начать") || state == QStringLiteral("Далее")) && blockForm(block)) {
+    if ((state == Start || state == Next) && blockForm(block)) {
         showQuestion(block);
-    } else if (state == QStringLiteral("Проверить")) {
+    } else if (state == Check) {
         checkAnswer();
     }
     // "Начать" or "Далее" with no block chosen does nothing.
@@ -84,12 +85,12 @@ void TEasy::showQuestion(qint32 block)
         Button1->hide();
         for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->hide();
         Image1->show();
-        Label1->setText(QStringLiteral("Молодец!"));
+        Label1->setText(Praise);
         placeAbove(Label1, Edit1);
         Label1->show();
         Label2->hide();
     }
-    Button1->setText(QStringLiteral("Проверить"));
+    Button1->setText(Check);
 }
 
 // Judges the pupil's choice. Only a radio button that is checked now counts as a choice:
@@ -98,25 +99,19 @@ void TEasy::checkAnswer()
 {
     const bool chosen = RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
     if (chosen && OTV == TOTV) {
-        Label1->setText(QStringLiteral("Молодец!"));
+        Label1->setText(Praise);
         placeAbove(Label1, Edit1);
         Label1->show();
-        Button1->setText(QStringLiteral("Далее"));
+        Button1->setText(Next);
         for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) uncheck(button);
-        setColor(rightColour);
+        setColor(RightColour);
         ++J;
     } else {
         Label1->setText(QStringLiteral("Неправильный ответ! Попробуй ещё раз!"));
         placeAbove(Label1, Edit1);
         Label1->show();
-        setColor(wrongColour);
+        setColor(WrongColour);
     }
-}
-
-void TEasy::setChoice(QRadioButton *button, const QString &text)
-{
-    button->setText(text);
-    button->adjustSize();
 }
 
 void TEasy::Button2Click()
@@ -130,6 +125,12 @@ void TEasy::Button3Click()
     handOver(this, Form1);
     Image1->hide();
 }
+
+void TEasy::RadioButton1Change() { OTV = 1; }
+
+void TEasy::RadioButton2Change() { OTV = 2; }
+
+void TEasy::RadioButton3Change() { OTV = 3; }
 
 void TEasy::FormShow()
 {
@@ -146,13 +147,9 @@ void TEasy::FormShow()
 void TEasy::FormHide()
 {
     setColor(questionColour);
-    Button1->setText(QStringLiteral("Начать"));
+    Button1->setText(Start);
     Edit1->setText(QString());
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) setChoice(button, QString());
     Label1->hide();
     J = 0;
 }
-
-void TEasy::RadioButton1Change() { OTV = 1; }
-void TEasy::RadioButton2Change() { OTV = 2; }
-void TEasy::RadioButton3Change() { OTV = 3; }

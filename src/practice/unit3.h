@@ -2,18 +2,22 @@
 // Лёгкий уровень: the missing-letter test. A word with gaps, three fillings to choose from,
 // and a verdict; the whole run is driven by Button1, whose caption is the state of the run.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_unit3.h"
 
 class TEasy : public TForm, public Ui::TEasy {
     Q_OBJECT
 
 public:
+    // Also gives the run's state (unit3::J, L, B, A, TOTV, OTV) its start value.
     explicit TEasy(QWidget *parent = nullptr);
 
+    // Question load or answer check, chosen by Button1's caption.
     void Button1Click();
+    // Leave for the block and level chooser (Button2) or the main page (Button3).
     void Button2Click();
     void Button3Click();
+    // Each records its button's number in OTV at every change of its checked state.
     void RadioButton1Change();
     void RadioButton2Change();
     void RadioButton3Change();
@@ -25,7 +29,6 @@ protected:
 private:
     void showQuestion(qint32 block);
     void checkAnswer();
-    void setChoice(QRadioButton *button, const QString &text);
 };
 
 extern TEasy *Easy;

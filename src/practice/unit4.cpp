@@ -1,11 +1,12 @@
 #include "unit4.h"
 
-#include "app/colors.h"
-#include "app/errorreport.h"
-#include "app/handover.h"
+#include "practice/practice.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
+#include "wordbanks/blockforms.h"
+// Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
-#include "wordbanks/blockforms.h"
 
 THard *Hard = nullptr;
 
@@ -16,27 +17,26 @@ QString TOTV;
 } // namespace unit4
 
 using namespace unit4;
+using namespace Practice;
 
 namespace {
 
-// The caption of Button1 is the state of the run.
-const QString Start = QStringLiteral("Начать");
-const QString Check = QStringLiteral("Проверить");
-const QString Next = QStringLiteral("Дальше");
-
 const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
-const QString Praise = QStringLiteral("Молодец!");
 // The right-word line of the pair that closes every list.
 const QString EndMarker = QStringLiteral("0");
 
-constexpr quint32 LightOrange = 0x80E2FF;  // asking, end screen
-constexpr quint32 LightGreen = 0x72FA94;   // right answer
-constexpr quint32 LightRed = 0x7070FC;     // wrong answer
+// This level has verdict colours of its own.
+const QColor questionColour = tkColor(0x80E2FF);   // light orange: asking, end screen
+const QColor wordRightColour = tkColor(0x72FA94);  // light green
+const QColor wordWrongColour = tkColor(0x7070FC);  // light red
 
 } // namespace
 
 THard::THard(QWidget *parent) : TForm(parent)
 {
+    A = 0;
+    OTV.clear();
+    TOTV.clear();
     setupUi(this);
     applyDesign();
     // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
@@ -52,47 +52,13 @@ THard::THard(QWidget *parent) : TForm(parent)
     connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
 }
 
-void THard::setLabel1(const QString &caption)
-{
-    Label1->setText(caption);
-    placeAbove(Label1, Edit1);
-}
-
-void THard::setLabel3(const QString &caption)
-{
-    Label3->setText(caption);
-    Label3->adjustSize();
-}
-
-void THard::FormShow()
-{
-    Edit1->show();
-    Label1->show();
-    Label2->hide();
-    Button1->show();
-    Image1->hide();
-    Label5->hide();
-    Edit1->clear();
-    setLabel1(QString());
-    A = 0;
-    setLabel3(TaskLine);
-    Label4->show();
-    // The caption of Button1 and the background are left as the last way out set them.
-}
-
-void THard::Edit1Change()
-{
-    // A shared copy: no work that grows with the length of the text.
-    OTV = Edit1->text();
-}
-
 void THard::Button1Click()
 {
     // The list is looked up afresh through the block number at every click.
     const TBlockForm *block = blockForm(unit2::I);
     if (!block) return;
     const QString caption = Button1->text();
-    if (caption == Start || caption == Next)
+    if (caption == Start || caption == NextWord)
         loadStep(block->Slojn);
     else if (caption == Check)
         checkStep();
@@ -102,7 +68,7 @@ void THard::loadStep(const TWordList &list)
 {
     Label5->hide();
     Label2->hide();
-    setColor(tkColor(LightOrange));
+    setColor(questionColour);
     // The shuffled line is shown exactly as stored, its runs of blanks included.
     setLabel1(list[2 * A]);
     TOTV = list[2 * A + 1];
@@ -122,18 +88,34 @@ void THard::checkStep()
 {
     // Exact comparison: same length, same characters; case and every blank count.
     if (OTV != TOTV) {
-        setColor(tkColor(LightRed));
+        setColor(wordWrongColour);
         Label2->show();
         return;
     }
-    setColor(tkColor(LightGreen));
+    setColor(wordRightColour);
     ++A;
-    Button1->setText(Next);
+    Button1->setText(NextWord);
     setLabel1(TOTV);
     Label2->hide();
     Edit1->clear();
     Label5->show();
 }
+
+void THard::setLabel1(const QString &caption)
+{
+    Label1->setText(caption);
+    placeAbove(Label1, Edit1);
+}
+
+void THard::setLabel3(const QString &caption)
+{
+    Label3->setText(caption);
+    Label3->adjustSize();
+}
+
+void THard::Button2Click() { leaveTo(Form1); }
+
+void THard::Button3Click() { leaveTo(Form2); }
 
 void THard::leaveTo(TForm *target)
 {
@@ -142,9 +124,27 @@ void THard::leaveTo(TForm *target)
     setLabel1(QString());
     handOver(this, target);
     Button1->setText(Start);
-    setColor(tkColor(LightOrange));
+    setColor(questionColour);
 }
 
-void THard::Button2Click() { leaveTo(Form1); }
+void THard::Edit1Change()
+{
+    // A shared copy: no work that grows with the length of the text.
+    OTV = Edit1->text();
+}
 
-void THard::Button3Click() { leaveTo(Form2); }
+void THard::FormShow()
+{
+    Edit1->show();
+    Label1->show();
+    Label2->hide();
+    Button1->show();
+    Image1->hide();
+    Label5->hide();
+    Edit1->clear();
+    setLabel1(QString());
+    A = 0;
+    setLabel3(TaskLine);
+    Label4->show();
+    // The caption of Button1 and the background are left as the last way out set them.
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Сложный уровень: the letters of a word are shown mixed up, the pupil types the word.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_unit4.h"
 
 #include <QString>
@@ -10,12 +10,16 @@ class THard : public TForm, public Ui::THard {
     Q_OBJECT
 
 public:
+    // Also gives the run's state (unit4::A, OTV, TOTV) its start value.
     explicit THard(QWidget *parent = nullptr);
 
-    void Button1Click();  // one step of the run, chosen by the caption of Button1
-    void Edit1Change();   // keeps OTV equal to the text of Edit1
-    void Button2Click();  // to the main page
-    void Button3Click();  // back to the block and level choice
+    // Word load or answer check, chosen by Button1's caption.
+    void Button1Click();
+    // Leave for the main page (Button2) or the block and level chooser (Button3).
+    void Button2Click();
+    void Button3Click();
+    // Keeps OTV equal to the text of Edit1.
+    void Edit1Change();
 
 protected:
     void FormShow() override;  // a new run: Ready, first word

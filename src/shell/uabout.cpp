@@ -1,7 +1,7 @@
 #include "uabout.h"
 
-#include "app/errorreport.h"
-#include "app/handover.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
 #include "shell/unit1.h"
 
 TfAbout *fAbout = nullptr;

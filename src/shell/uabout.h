@@ -1,7 +1,7 @@
 #pragma once
 // The About window: a page of text about the program and a way back to the main page.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_uabout.h"
 
 class TfAbout : public TForm, public Ui::TfAbout {
@@ -10,7 +10,6 @@ class TfAbout : public TForm, public Ui::TfAbout {
 public:
     explicit TfAbout(QWidget *parent = nullptr);
 
-private:
     void Button1Click();  // back to the main page
 };
 

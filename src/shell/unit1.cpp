@@ -1,8 +1,8 @@
 #include "unit1.h"
 
-#include "app/colors.h"
-#include "app/errorreport.h"
-#include "app/handover.h"
+#include "toolkit/colors.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
 #include "shell/uabout.h"
 #include "shell/unit6.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main page: the program's title page, the first window shown.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_unit1.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {
@@ -10,7 +10,6 @@ class TForm1 : public TForm, public Ui::TForm1 {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-private:
     void Button1Click();  // START: to the module chooser
     void Button2Click();  // to the About window
 };

@@ -1,8 +1,10 @@
 #pragma once
-// Выбор уровня
+// Выбор уровня: the block and level chooser. It shows the panel of the chosen module, and
+// each of its 45 level buttons writes its block number to I and opens its level's test.
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_unit2.h"
+#include "wordbanks/blocktable.h"
 
 #include <vector>
 
@@ -10,9 +12,8 @@ class TForm2 : public TForm, public Ui::TForm2 {
     Q_OBJECT
 
 public:
+    // Also gives I its start value.
     explicit TForm2(QWidget *parent = nullptr);
-
-    enum Level { easy, normal, hard };
 
     // One level button: the block it practises and the level whose test window it opens.
     struct LevelButton {
@@ -20,17 +21,16 @@ public:
         qint32 block;
         Level level;
     };
-    const std::vector<LevelButton> &levelButtons() const { return m_levelButtons; }
-
-protected:
-    void FormShow() override;
-    void FormHide() override;
 
     // All 45 level buttons (Button1 … Button9, Button11 … Button46) follow one rule, so they
     // share this handler, which takes the button's row.
     void LevelButtonClick(const LevelButton &row);
-    void bGeneralPageClick();
-    void Button10Click();
+    void bGeneralPageClick();  // to the main page
+    void Button10Click();      // to the module chooser
+
+protected:
+    void FormShow() override;
+    void FormHide() override;
 
 private:
     std::vector<LevelButton> m_levelButtons;

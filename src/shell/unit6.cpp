@@ -1,8 +1,8 @@
 #include "unit6.h"
 
-#include "app/colors.h"
-#include "app/errorreport.h"
-#include "app/handover.h"
+#include "toolkit/colors.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 
@@ -18,6 +18,7 @@ TForm3::TForm3(QWidget *parent)
     : TForm(parent),
       m_moduleButtons{}
 {
+    unit6::MODULE = 0;
     setupUi(this);
     setColor(clInfoBk());
     applyDesign();

@@ -1,7 +1,7 @@
 #pragma once
 // Выбор модуля
 
-#include "app/form.h"
+#include "toolkit/form.h"
 #include "ui_unit6.h"
 
 #include <QColor>
@@ -11,6 +11,7 @@ class TForm3 : public TForm, public Ui::TForm3 {
     Q_OBJECT
 
 public:
+    // Also gives MODULE its start value.
     explicit TForm3(QWidget *parent = nullptr);
 
     // One module button: the module it stands for and the window colour while the pointer
@@ -20,16 +21,15 @@ public:
         quint8 module;
         QColor hover;
     };
-    const std::array<ModuleButton, 5> &moduleButtons() const { return m_moduleButtons; }
 
-protected:
     // The five module buttons (Button2 … Button6) behave alike, so each event has one
     // handler that takes the button's row.
     void ModuleButtonClick(const ModuleButton &row);
     void ModuleButtonMouseEnter(const ModuleButton &row);
     void ModuleButtonMouseLeave(const ModuleButton &row);
-    void Button1Click();
+    void Button1Click();  // to the main page
 
+protected:
     // Pointer enter and leave of the module buttons arrive here.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,10 +1,12 @@
 #include "blockforms.h"
 
+#include "wordbanks/blocktable.h"
+
+// Written by the word-list compiler in block number order.
+extern const TBlockForm *const blockFormsByNumber[15];
+
 const TBlockForm *blockForm(qint32 blockNumber)
 {
-    static const TBlockForm *const table[15] = {&B1,    &B2,    &B3,    &fM5B1, &fM5B2,
-                                                &fM5B3, &fM1B1, &fM1B2, &fM1B3, &fM2B1,
-                                                &fM2B2, &fM2B3, &fM3B1, &fM3B2, &fM3B3};
-    if (blockNumber < 1 || blockNumber > 15) return nullptr;
-    return table[blockNumber - 1];
+    const BlockInfo *info = blockInfo(blockNumber);
+    return info ? blockFormsByNumber[info->number - 1] : nullptr;
 }

@@ -1,27 +1,10 @@
 #pragma once
 // One word list: the lines of one level of one block, read by zero-based index.
 
+#include "toolkit/trainererror.h"
+
 #include <QString>
 #include <cstddef>
-#include <stdexcept>
-
-// Errors of list reads and number conversions. They end the event handler that raised
-// them and go to the error report (app/errorreport.h).
-class TrainerError : public std::runtime_error {
-public:
-    explicit TrainerError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-};
-
-// A read at or past the end of a list: "List index exceeds bounds (N)".
-class EListError : public TrainerError {
-    using TrainerError::TrainerError;
-};
-
-// A number line that is not a plain decimal integer.
-class EConvertError : public TrainerError {
-    using TrainerError::TrainerError;
-};
 
 class TWordList {
 public:
@@ -37,7 +20,3 @@ private:
     const char *const *m_lines;
     int m_count;
 };
-
-// Plain decimal string-to-integer conversion: an optional sign and digits, nothing else,
-// within the 32-bit range; throws EConvertError otherwise.
-qint32 StrToInt(const QString &text);

@@ -59,6 +59,10 @@ int main(int argc, char **argv)
         out << "const TBlockForm " << b.name << "{\"" << b.name << "\", " << b.name << "_Legk, " << b.name
             << "_Norm, " << b.name << "_Slojn};\n";
     }
+    out << "\nextern const TBlockForm *const blockFormsByNumber[" << file.blocks.size() << "];\n"
+        << "const TBlockForm *const blockFormsByNumber[] = {";
+    for (const WordListBlock &b : file.blocks) out << "&" << b.name << ", ";
+    out << "};\n";
     out.flush();
 
     QFile result(QString::fromLocal8Bit(argv[2]));

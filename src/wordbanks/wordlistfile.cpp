@@ -1,15 +1,13 @@
 #include "wordlistfile.h"
 
+#include "wordbanks/blocktable.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
-
-const char *const kBankNames[15] = {"B1",    "B2",    "B3",    "fM5B1", "fM5B2",
-                                    "fM5B3", "fM1B1", "fM1B2", "fM1B3", "fM2B1",
-                                    "fM2B2", "fM2B3", "fM3B1", "fM3B2", "fM3B3"};
 
 struct Checker {
     const WordListBlock &block;
@@ -100,8 +98,8 @@ QString readList(const QJsonObject &object, const char *name, const WordListBloc
 
 QString expectedBankName(int blockNumber)
 {
-    if (blockNumber < 1 || blockNumber > 15) return {};
-    return QLatin1String(kBankNames[blockNumber - 1]);
+    const BlockInfo *info = blockInfo(blockNumber);
+    return info ? QLatin1String(info->bank) : QString();
 }
 
 WordListFile parseWordLists(const QByteArray &json)
@@ -115,7 +113,7 @@ WordListFile parseWordLists(const QByteArray &json)
         return file;
     }
     const QJsonArray blocks = document.object().value(QLatin1String("blocks")).toArray();
-    std::vector<WordListBlock> byNumber(15);
+    std::vector<WordListBlock> byNumber(blockTable.size());
     for (const QJsonValue &entry : blocks) {
         const QJsonObject object = entry.toObject();
         WordListBlock block;
@@ -133,6 +131,19 @@ WordListFile parseWordLists(const QByteArray &json)
                              .arg(block.number).arg(expectedBankName(block.number), block.name);
             return file;
         }
+        const BlockInfo &info = *blockInfo(block.number);
+        if (block.module != info.module) {
+            file.error = QStringLiteral("block %1 (%2) belongs to module %3, not %4 (the blocks are listed in "
+                                        "src/wordbanks/blocktable.cpp)")
+                             .arg(block.number).arg(block.name).arg(info.module).arg(block.module);
+            return file;
+        }
+        if (block.title != QString::fromUtf8(info.title)) {
+            file.error = QStringLiteral("block %1 (%2) has the title \"%3\", not \"%4\" (titles are set in "
+                                        "src/wordbanks/blocktable.cpp)")
+                             .arg(block.number).arg(block.name, QString::fromUtf8(info.title), block.title);
+            return file;
+        }
         if (byNumber[block.number - 1].number != 0) {
             file.error = QStringLiteral("block %1 (%2) is given twice").arg(block.number).arg(block.name);
             return file;
@@ -147,7 +158,7 @@ WordListFile parseWordLists(const QByteArray &json)
         }
         byNumber[block.number - 1] = block;
     }
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= int(blockTable.size()); ++n) {
         const WordListBlock &block = byNumber[n - 1];
         if (block.number == 0) {
             file.error = QStringLiteral("block %1 (%2) is missing").arg(n).arg(expectedBankName(n));

@@ -1,7 +1,5 @@
 #include "support/trainertest.h"
 
-#include "app/fonts.h"
-#include "app/trainerapplication.h"
 #include "app/windowset.h"
 #include "practice/normal.h"
 #include "practice/unit3.h"
@@ -10,6 +8,22 @@
 #include "shell/unit1.h"
 #include "shell/unit2.h"
 #include "shell/unit6.h"
+#include "toolkit/fonts.h"
+#include "toolkit/handover.h"
+#include "toolkit/trainerapplication.h"
+
+void TrainerTest::init()
+{
+    failOnErrorReports();
+    startProgram();
+}
+
+void startProgram()
+{
+    destroyWindowSet();
+    createWindowSet();
+    Form1->show();
+}
 
 void click(const QWidget *window, const char *name)
 {
@@ -47,6 +61,39 @@ TForm *shownWindow()
         found = w;
     }
     return found;
+}
+
+TForm *window(const QString &instanceName)
+{
+    const std::pair<const char *, TForm *> windows[] = {{"Form1", Form1}, {"Form2", Form2}, {"Easy", Easy},
+                                                        {"Norma", Norma}, {"Hard", Hard},   {"fAbout", fAbout},
+                                                        {"Form3", Form3}};
+    for (const auto &[name, w] : windows)
+        if (instanceName == QLatin1String(name)) return w;
+    QTest::qFail(qPrintable(QStringLiteral("no window %1").arg(instanceName)), __FILE__, __LINE__);
+    return nullptr;
+}
+
+void goTo(TForm *target)
+{
+    TForm *now = shownWindow();
+    if (now == target) return;
+    if (!now) {
+        // Not a state the program reaches; start again from the main page.
+        for (TForm *w : visibleWindows()) w->hide();
+        Form1->show();
+        now = Form1;
+    }
+    if (now != target) handOver(now, target);
+}
+
+void openLevel(TForm *testWindow, qint32 block)
+{
+    // Already there: back to the block and level chooser the pupil's way, with the
+    // window's own resets.
+    if (shownWindow() == testWindow) click(testWindow, testWindow == Easy ? "Button2" : "Button3");
+    unit2::I = block;
+    goTo(testWindow);
 }
 
 ReportRecorder::ReportRecorder(ErrorReport::Choice answer)

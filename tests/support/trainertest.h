@@ -1,8 +1,8 @@
 #pragma once
-// Helpers for tests that drive the real windows: find a control by name, click it, and
-// start the whole window set the way the program does.
+// Helpers for tests that drive the real windows: start the program afresh, reach a window
+// the way the pupil does, find a control by name and click it.
 
-#include "app/errorreport.h"
+#include "toolkit/errorreport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -13,6 +13,19 @@
 #include <QWidget>
 
 class TForm;
+
+// Base of every test class: before each test function (and each of its data rows) the
+// window set is built afresh and the main page shown, as the program starts; error
+// reports fail the test unless a ReportRecorder answers them.
+class TrainerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+};
+
+// Destroys the window set and builds it again, showing the main page: a true program start.
+void startProgram();
 
 // The named child of a window; fails the test (returns nullptr) when it is missing.
 template <typename T = QWidget>
@@ -35,6 +48,17 @@ bool shown(const QWidget *window, const char *name);
 QList<TForm *> visibleWindows();
 TForm *shownWindow();
 
+// A visible window by its instance name ("Form1", "Easy", ...), for tables of cases whose
+// rows are written before the window set of the test function is built.
+TForm *window(const QString &instanceName);
+
+// Shows `target` the way the program reaches it: by a hand-over from the window shown now.
+void goTo(TForm *target);
+
+// Arrives at a test window as a level button does: I is written, then the hand-over from
+// the window shown now.
+void openLevel(TForm *testWindow, qint32 block);
+
 // Error reports answered by the test instead of a person: each report is recorded and
 // answered with `answer`.
 struct ReportRecorder {
@@ -46,8 +70,8 @@ struct ReportRecorder {
 // Outside a ReportRecorder, any error report fails the running test.
 void failOnErrorReports();
 
-// Runs the tests of `TestClass` in a TrainerApplication with the whole window set built,
-// as the program body builds it.
+// Runs the tests of `TestClass` in a TrainerApplication with the fonts set up as the
+// program body sets them.
 int runTrainerTest(QObject *test, int argc, char **argv);
 
 #define TRAINER_TEST_MAIN(TestClass)                 \

@@ -5,8 +5,8 @@
 //   startup_benchmark trainer  the whole window set, as the program starts
 // scripts/benchmark.sh runs both many times and compares them.
 
-#include "app/fonts.h"
-#include "app/trainerapplication.h"
+#include "toolkit/fonts.h"
+#include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
 

@@ -1,11 +1,11 @@
 #include "gallery.h"
 
-#include "app/errorreport.h"
-#include "app/fonts.h"
-#include "app/form.h"
-#include "app/handover.h"
-#include "app/picture.h"
-#include "app/trainerapplication.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
+#include "toolkit/picture.h"
+#include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
 
@@ -27,18 +27,6 @@ void Gallery::shoot(QWidget *window, const QString &name)
     const QString path = m_folder.filePath(QStringLiteral("windows/%1.png").arg(name));
     window->grab().save(path);
     std::printf("%s\n", qPrintable(path));
-}
-
-void Gallery::open(TForm *window)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<TForm *>(w);
-        if (form && form != window && form->isVisible()) {
-            handOver(form, window);
-            return;
-        }
-    }
-    window->show();
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QWidget;
-class TForm;
 
 class Gallery {
 public:
@@ -14,9 +13,8 @@ public:
 
     // Saves what the window shows now as windows/NAME.png.
     void shoot(QWidget *window, const QString &name);
-    // Shows `window` the way the program does (a hand-over from the window shown now),
-    // so that its show handling runs.
-    void open(TForm *window);
+    // Windows are reached with goTo() and openLevel() of the tests' support, the way the
+    // program reaches them, so that their show handling runs.
 
     QDir folder() const { return m_folder; }
     qreal scale() const { return m_scale; }

@@ -3,6 +3,8 @@
 
 #include "gallery.h"
 
+#include "support/trainertest.h"
+
 #include "shell/unit2.h"
 #include "shell/unit6.h"
 
@@ -11,7 +13,7 @@
 
 void shootChoosers(Gallery &gallery)
 {
-    gallery.open(Form3);
+    goTo(Form3);
     gallery.shoot(Form3, QStringLiteral("form3-plain"));
 
     // The pointer on "Module 3": the window takes its hover colour.

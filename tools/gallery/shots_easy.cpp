@@ -2,6 +2,8 @@
 
 #include "gallery.h"
 
+#include "support/trainertest.h"
+
 #include "practice/unit3.h"
 #include "shell/unit2.h"
 #include "wordbanks/blockforms.h"
@@ -28,7 +30,7 @@ int rightChoice()
 void shootEasy(Gallery &gallery)
 {
     unit2::I = 2;
-    gallery.open(Easy);
+    goTo(Easy);
     gallery.shoot(Easy, "easy-start");
 
     Easy->Button1->click();
@@ -55,7 +57,7 @@ void shootEasy(Gallery &gallery)
     // wrong-answer red.
     Easy->Button2Click();
     unit2::I = 1;
-    gallery.open(Easy);
+    goTo(Easy);
     Easy->Button1->click();
     choice(rightChoice() % 3 + 1)->click();
     Easy->Button1->click();

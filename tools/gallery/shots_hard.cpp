@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "support/trainertest.h"
+
 #include "practice/unit4.h"
 #include "shell/unit2.h"
 
@@ -8,7 +10,7 @@
 void shootHard(Gallery &gallery)
 {
     unit2::I = 9;
-    gallery.open(Hard);
+    goTo(Hard);
     gallery.shoot(Hard, QStringLiteral("hard-ready"));
 
     Hard->Button1->click();

@@ -3,6 +3,8 @@
 
 #include "gallery.h"
 
+#include "support/trainertest.h"
+
 #include "practice/normal.h"
 #include "shell/unit2.h"
 
@@ -26,7 +28,7 @@ void answer(bool right)
 void shootNormal(Gallery &gallery)
 {
     unit2::I = 1;
-    gallery.open(Norma);
+    goTo(Norma);
     gallery.shoot(Norma, "normal-start");
 
     Norma->Button4->click();
@@ -50,7 +52,7 @@ void shootNormal(Gallery &gallery)
     // Block 2, every answer wrong.
     Norma->Button3->click();
     unit2::I = 2;
-    gallery.open(Norma);
+    goTo(Norma);
     gallery.shoot(Norma, "normal-ready-again");
     while (Norma->Button4->isVisible()) {
         Norma->Button4->click();

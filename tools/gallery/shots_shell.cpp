@@ -1,13 +1,15 @@
 #include "gallery.h"
 
+#include "support/trainertest.h"
+
 #include "shell/uabout.h"
 #include "shell/unit1.h"
 
 void shootShell(Gallery &gallery)
 {
-    gallery.open(Form1);
+    goTo(Form1);
     gallery.shoot(Form1, QStringLiteral("main-page"));
-    gallery.open(fAbout);
+    goTo(fAbout);
     gallery.shoot(fAbout, QStringLiteral("about"));
-    gallery.open(Form1);
+    goTo(Form1);
 }

@@ -9,9 +9,8 @@ enum TPosition { poDesigned, poDesktopCenter };
 
 class TForm : public QWidget {
     Q_OBJECT
-    // Set from the .ui files as dynamic properties.
+    // Set from the .ui files as a dynamic property.
     Q_PROPERTY(QColor color READ color WRITE setColor)
-    Q_PROPERTY(int position READ position WRITE setPosition)
 
 public:
     explicit TForm(QWidget *parent = nullptr);
@@ -21,8 +20,8 @@ public:
 
     // poDesktopCenter centres the window on the available area of its screen every time it
     // becomes visible; poDesigned leaves it where it is.
-    int position() const { return m_position; }
-    void setPosition(int position) { m_position = TPosition(position); }
+    TPosition position() const { return m_position; }
+    void setPosition(TPosition position) { m_position = position; }
 
     void setVisible(bool visible) override;
 

@@ -1,6 +1,6 @@
 #include "trainerapplication.h"
 
-#include "app/errorreport.h"
+#include "toolkit/errorreport.h"
 
 TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(argc, argv)
 {

@@ -1,6 +1,6 @@
 #include "appearance.h"
 
-#include "app/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QFont>
 #include <QRegularExpression>

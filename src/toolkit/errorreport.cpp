@@ -1,6 +1,6 @@
 #include "errorreport.h"
 
-#include "wordbanks/wordlist.h"
+#include "toolkit/trainererror.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "handover.h"
 
-#include "app/form.h"
+#include "toolkit/form.h"
 
 void handOver(TForm *current, TForm *next)
 {

@@ -1,8 +1,8 @@
 #include "form.h"
 
-#include "app/appearance.h"
-#include "app/errorreport.h"
-#include "app/trainerapplication.h"
+#include "toolkit/appearance.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/trainerapplication.h"
 
 #include <QCloseEvent>
 #include <QLabel>

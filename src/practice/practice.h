@@ -1,0 +1,32 @@
+#pragma once
+// What the three test windows share: the captions of the main button, which carry the
+// state of a run, the praise, and the verdict colours of the easy and normal levels.
+
+#include "toolkit/colors.h"
+
+#include <QRadioButton>
+#include <QString>
+
+namespace Practice {
+
+// Captions of the main button: before a run, while an answer waits to be judged, and after
+// a judged answer (easy and normal levels "Далее", hard level "Дальше").
+inline const QString Start = QStringLiteral("Начать");
+inline const QString Check = QStringLiteral("Проверить");
+inline const QString Next = QStringLiteral("Далее");
+inline const QString NextWord = QStringLiteral("Дальше");
+
+inline const QString Praise = QStringLiteral("Молодец!");
+
+// Window colours after a right and after a wrong answer, easy and normal levels.
+inline const QColor RightColour = tkColor(0x99FF80);  // light green
+inline const QColor WrongColour = tkColor(0x8086FF);  // light red
+
+// Sets an answer as a radio button's caption; the button fits itself to it.
+inline void setChoice(QRadioButton *button, const QString &text)
+{
+    button->setText(text);
+    button->adjustSize();
+}
+
+} // namespace Practice
