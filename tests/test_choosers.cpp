@@ -66,8 +66,7 @@ bool captionFits(const QPushButton *b)
     option.initFrom(b);
     option.text = b->text();
     const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-    return b->fontMetrics().horizontalAdvance(b->text()) <= room.width()
-        && b->fontMetrics().height() <= room.height();
+    return b->fontMetrics().horizontalAdvance(b->text()) <= room.width() && b->fontMetrics().height() <= room.height();
 }
 
 QPoint centreOf(const QWidget *w) { return w->rect().center(); }
@@ -75,7 +74,7 @@ QPoint centreOf(const QWidget *w) { return w->rect().center(); }
 // A point of the module chooser where no control stands.
 const QPoint emptySpotOfForm3(20, 420);
 
-} // namespace
+}  // namespace
 
 class ChoosersTest : public TrainerTest {
     Q_OBJECT
@@ -124,16 +123,21 @@ private slots:
         QTest::addColumn<QPoint>("labelPlace");
         QTest::addColumn<QColor>("labelColour");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("Module 1") << "Button2" << "Module 1" << QPoint(74, 148) << 1 << "Label1" << "This is My House!"
-                                  << QPoint(58, 112) << QColor("#F446A6") << "module1";
-        QTest::newRow("Module 2") << "Button3" << "Module 2" << QPoint(323, 148) << 2 << "Label2" << "I Like Food!"
-                                  << QPoint(344, 112) << QColor("#72C8FC") << "module2";
-        QTest::newRow("Module 3") << "Button4" << "Module 3" << QPoint(568, 148) << 3 << "Label3" << "Animals in Action!"
-                                  << QPoint(549, 113) << QColor("#21A32B") << "module3";
-        QTest::newRow("Module 4") << "Button5" << "Module 4" << QPoint(200, 268) << 4 << "Label4" << "In My Toy Box!"
-                                  << QPoint(201, 229) << clNavy << "Panel1";
-        QTest::newRow("Module 5") << "Button6" << "Module 5" << QPoint(446, 268) << 5 << "Label5" << "We Love Summer"
-                                  << QPoint(434, 229) << clPurple << "module5";
+        QTest::newRow("Module 1") << "Button2"
+                                  << "Module 1" << QPoint(74, 148) << 1 << "Label1"
+                                  << "This is My House!" << QPoint(58, 112) << QColor("#F446A6") << "module1";
+        QTest::newRow("Module 2") << "Button3"
+                                  << "Module 2" << QPoint(323, 148) << 2 << "Label2"
+                                  << "I Like Food!" << QPoint(344, 112) << QColor("#72C8FC") << "module2";
+        QTest::newRow("Module 3") << "Button4"
+                                  << "Module 3" << QPoint(568, 148) << 3 << "Label3"
+                                  << "Animals in Action!" << QPoint(549, 113) << QColor("#21A32B") << "module3";
+        QTest::newRow("Module 4") << "Button5"
+                                  << "Module 4" << QPoint(200, 268) << 4 << "Label4"
+                                  << "In My Toy Box!" << QPoint(201, 229) << clNavy << "Panel1";
+        QTest::newRow("Module 5") << "Button6"
+                                  << "Module 5" << QPoint(446, 268) << 5 << "Label5"
+                                  << "We Love Summer" << QPoint(434, 229) << clPurple << "module5";
     }
 
     void moduleButtonWritesModuleAndOpensItsPanel()
@@ -225,7 +229,8 @@ private slots:
     void clicksOnModuleChooserPromptAndTitlesChangeNothing_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"Edit1", "Label1", "Label2", "Label3", "Label4", "Label5"}) QTest::newRow(name) << name;
+        for (const char *name : {"Edit1", "Label1", "Label2", "Label3", "Label4", "Label5"})
+            QTest::newRow(name) << name;
         QTest::newRow("empty spot") << "";
     }
 
@@ -255,7 +260,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QColor>("panelColour");
         QTest::addColumn<QString>("titleLabel");
-        QTest::addColumn<QColor>("windowColour"); // invalid: the colour stays as it was
+        QTest::addColumn<QColor>("windowColour");  // invalid: the colour stays as it was
         QTest::newRow("none chosen") << 0 << "" << QColor() << "" << QColor();
         QTest::newRow("Module 1") << 1 << "module1" << QColor("#FDDBEE") << "Label9" << QColor("#FFEAFE");
         QTest::newRow("Module 2") << 2 << "module2" << QColor("#DDF3FF") << "Label13" << QColor("#EAF3FF");
@@ -306,7 +311,7 @@ private slots:
     // the test's back button brings the same module's panel back.
     void levelButtons_data()
     {
-        QTest::addColumn<QString>("moduleButton"); // on the module chooser
+        QTest::addColumn<QString>("moduleButton");  // on the module chooser
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
@@ -317,51 +322,21 @@ private slots:
 
         // Where each level button stands on its panel.
         const QMap<QString, QRect> places = {
-            {"Button1", {104, 56, 142, 39}},
-            {"Button2", {104, 116, 142, 39}},
-            {"Button3", {104, 173, 142, 39}},
-            {"Button4", {375, 256, 136, 39}},
-            {"Button5", {375, 316, 136, 39}},
-            {"Button6", {375, 372, 136, 39}},
-            {"Button7", {656, 60, 136, 39}},
-            {"Button8", {656, 120, 136, 39}},
-            {"Button9", {656, 177, 136, 39}},
-            {"Button11", {137, 250, 160, 39}},
-            {"Button12", {137, 302, 160, 39}},
-            {"Button13", {137, 358, 160, 39}},
-            {"Button14", {387, 128, 160, 39}},
-            {"Button15", {387, 180, 160, 39}},
-            {"Button16", {387, 236, 160, 39}},
-            {"Button17", {640, 250, 160, 39}},
-            {"Button18", {640, 302, 160, 39}},
-            {"Button19", {640, 358, 160, 39}},
-            {"Button20", {96, 250, 160, 39}},
-            {"Button21", {96, 302, 160, 39}},
-            {"Button22", {96, 358, 160, 39}},
-            {"Button23", {386, 128, 160, 39}},
-            {"Button24", {386, 180, 160, 39}},
-            {"Button25", {386, 236, 160, 39}},
-            {"Button28", {640, 250, 160, 39}},
-            {"Button27", {640, 302, 160, 39}},
-            {"Button26", {640, 358, 160, 39}},
-            {"Button29", {60, 104, 160, 39}},
-            {"Button30", {60, 156, 160, 39}},
-            {"Button31", {60, 212, 160, 39}},
-            {"Button32", {379, 256, 160, 39}},
-            {"Button33", {379, 308, 160, 39}},
-            {"Button34", {379, 364, 160, 39}},
-            {"Button37", {632, 104, 160, 39}},
-            {"Button36", {632, 156, 160, 39}},
-            {"Button35", {632, 212, 160, 39}},
-            {"Button38", {137, 250, 160, 39}},
-            {"Button39", {137, 302, 160, 39}},
-            {"Button40", {137, 358, 160, 39}},
-            {"Button41", {387, 128, 160, 39}},
-            {"Button42", {387, 180, 160, 39}},
-            {"Button43", {387, 236, 160, 39}},
-            {"Button46", {640, 250, 160, 39}},
-            {"Button45", {640, 302, 160, 39}},
-            {"Button44", {640, 358, 160, 39}},
+            {"Button1", {104, 56, 142, 39}},   {"Button2", {104, 116, 142, 39}},  {"Button3", {104, 173, 142, 39}},
+            {"Button4", {375, 256, 136, 39}},  {"Button5", {375, 316, 136, 39}},  {"Button6", {375, 372, 136, 39}},
+            {"Button7", {656, 60, 136, 39}},   {"Button8", {656, 120, 136, 39}},  {"Button9", {656, 177, 136, 39}},
+            {"Button11", {137, 250, 160, 39}}, {"Button12", {137, 302, 160, 39}}, {"Button13", {137, 358, 160, 39}},
+            {"Button14", {387, 128, 160, 39}}, {"Button15", {387, 180, 160, 39}}, {"Button16", {387, 236, 160, 39}},
+            {"Button17", {640, 250, 160, 39}}, {"Button18", {640, 302, 160, 39}}, {"Button19", {640, 358, 160, 39}},
+            {"Button20", {96, 250, 160, 39}},  {"Button21", {96, 302, 160, 39}},  {"Button22", {96, 358, 160, 39}},
+            {"Button23", {386, 128, 160, 39}}, {"Button24", {386, 180, 160, 39}}, {"Button25", {386, 236, 160, 39}},
+            {"Button28", {640, 250, 160, 39}}, {"Button27", {640, 302, 160, 39}}, {"Button26", {640, 358, 160, 39}},
+            {"Button29", {60, 104, 160, 39}},  {"Button30", {60, 156, 160, 39}},  {"Button31", {60, 212, 160, 39}},
+            {"Button32", {379, 256, 160, 39}}, {"Button33", {379, 308, 160, 39}}, {"Button34", {379, 364, 160, 39}},
+            {"Button37", {632, 104, 160, 39}}, {"Button36", {632, 156, 160, 39}}, {"Button35", {632, 212, 160, 39}},
+            {"Button38", {137, 250, 160, 39}}, {"Button39", {137, 302, 160, 39}}, {"Button40", {137, 358, 160, 39}},
+            {"Button41", {387, 128, 160, 39}}, {"Button42", {387, 180, 160, 39}}, {"Button43", {387, 236, 160, 39}},
+            {"Button46", {640, 250, 160, 39}}, {"Button45", {640, 302, 160, 39}}, {"Button44", {640, 358, 160, 39}},
         };
         const QColor windowColours[] = {QColor("#FFEAFE"), QColor("#EAF3FF"), QColor("#E1FFDD"), QColor("#D9E3FF"),
                                         QColor("#FDE8FF")};
@@ -407,7 +382,7 @@ private slots:
         QCOMPARE(b->palette().color(QPalette::ButtonText) == clRed, button == QLatin1String("Button1"));
         QVERIFY2(captionFits(b), qPrintable(text));
 
-        unit2::I = block == 7 ? 8 : 7; // whatever it held before
+        unit2::I = block == 7 ? 8 : 7;  // whatever it held before
         click(Form2, qPrintable(button));
         QCOMPARE(unit2::I, block);
         QCOMPARE(shownWindow(), testWindow);
@@ -424,8 +399,8 @@ private slots:
 
     void otherModuleKeepsTheBlockNumber()
     {
-        chooseModule(QStringLiteral("Button5")); // Module 4
-        click(Form2, "Button4");                 // "She's got blue eyes!", easy
+        chooseModule(QStringLiteral("Button5"));  // Module 4
+        click(Form2, "Button4");                  // "She's got blue eyes!", easy
         QCOMPARE(shownWindow(), Easy);
         handOver(Easy, Form2);
         click(Form2, "Button10");
@@ -433,7 +408,7 @@ private slots:
         QCOMPARE(unit6::MODULE, quint8(4));
         QCOMPARE(unit2::I, 2);
 
-        click(Form3, "Button2"); // Module 1
+        click(Form3, "Button2");  // Module 1
         QCOMPARE(shownWindow(), Form2);
         QCOMPARE(unit6::MODULE, quint8(1));
         QCOMPARE(unit2::I, 2);
@@ -447,8 +422,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("target");
-        QTest::newRow("main page") << "bGeneralPage" << "На главную страницу" << QRect(120, 568, 216, 48) << "Form1";
-        QTest::newRow("module choice") << "Button10" << "Выбор модуля" << QRect(544, 568, 197, 48) << "Form3";
+        QTest::newRow("main page") << "bGeneralPage"
+                                   << "На главную страницу" << QRect(120, 568, 216, 48) << "Form1";
+        QTest::newRow("module choice") << "Button10"
+                                       << "Выбор модуля" << QRect(544, 568, 197, 48) << "Form3";
     }
 
     void chooserButtonsOutsideThePanels()
@@ -486,7 +463,7 @@ private slots:
         QTest::addColumn<QString>("moduleButton");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QString>("source"); // pictures only
+        QTest::addColumn<QString>("source");  // pictures only
         QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("stretched");
         struct Picture {
@@ -514,15 +491,29 @@ private slots:
             {"Button2", "Image11", "module1", "m1_bear_radio", {680, 32, 150, 167}, false},
         };
         for (const Picture &p : pictures)
-            QTest::newRow(p.name) << p.moduleButton << p.name << p.panel << QStringLiteral(":/art/%1.svg").arg(QLatin1String(p.file))
-                                  << p.place << p.stretched;
-        const char *const panels[][2] = {{"Button5", "Panel1"}, {"Button6", "module5"}, {"Button2", "module1"},
-                                         {"Button3", "module2"}, {"Button4", "module3"}};
+            QTest::newRow(p.name) << p.moduleButton << p.name << p.panel
+                                  << QStringLiteral(":/art/%1.svg").arg(QLatin1String(p.file)) << p.place
+                                  << p.stretched;
+        const char *const panels[][2] = {{"Button5", "Panel1"},
+                                         {"Button6", "module5"},
+                                         {"Button2", "module1"},
+                                         {"Button3", "module2"},
+                                         {"Button4", "module3"}};
         for (const auto &p : panels)
-            QTest::newRow(p[1]) << p[0] << p[1] << "TForm2" << "" << QRect(8, 104, 912, 440) << false;
-        QTest::newRow("module title") << "Button2" << "Label9" << "module1" << "" << QRect() << false;
-        QTest::newRow("block title") << "Button6" << "Label7" << "module5" << "" << QRect() << false;
-        QTest::newRow("prompt") << "Button4" << "Edit2" << "TForm2" << "" << QRect(248, 56, 400, 37) << false;
+            QTest::newRow(p[1]) << p[0] << p[1] << "TForm2"
+                                << "" << QRect(8, 104, 912, 440) << false;
+        QTest::newRow("module title") << "Button2"
+                                      << "Label9"
+                                      << "module1"
+                                      << "" << QRect() << false;
+        QTest::newRow("block title") << "Button6"
+                                     << "Label7"
+                                     << "module5"
+                                     << "" << QRect() << false;
+        QTest::newRow("prompt") << "Button4"
+                                << "Edit2"
+                                << "TForm2"
+                                << "" << QRect(248, 56, 400, 37) << false;
     }
 
     void clicksOnPicturesPanelsAndPromptChangeNothing()
@@ -600,8 +591,8 @@ private slots:
             const QString name = QLatin1String(b.titleLabel);
             QVERIFY2(looks.contains(name), b.titleLabel);
             const Look look = looks.value(name);
-            QTest::newRow(b.titleLabel) << name << QString::fromLatin1(modulePanel(b.module)) << QString::fromUtf8(b.title)
-                                        << look.place << look.pixels << look.colour;
+            QTest::newRow(b.titleLabel) << name << QString::fromLatin1(modulePanel(b.module))
+                                        << QString::fromUtf8(b.title) << look.place << look.pixels << look.colour;
         }
     }
 

@@ -99,7 +99,7 @@ void verifyEndDisplay()
     QCOMPARE(unit3::TOTV, 0);
 }
 
-} // namespace
+}  // namespace
 
 class EasyTest : public TrainerTest {
     Q_OBJECT
@@ -168,9 +168,9 @@ private slots:
             const char *source;
             bool stretch;
         };
-        for (const Picture &p : {Picture{"Image1", ":/art/easy_puppets.svg", true},
-                                 Picture{"Image2", ":/art/easy_girl.svg", false},
-                                 Picture{"Image3", ":/art/easy_boy.svg", false}}) {
+        for (const Picture &p :
+             {Picture{"Image1", ":/art/easy_puppets.svg", true}, Picture{"Image2", ":/art/easy_girl.svg", false},
+              Picture{"Image3", ":/art/easy_boy.svg", false}}) {
             auto *picture = control<TPicture>(Easy, p.name);
             QCOMPARE(picture->source(), QString::fromLatin1(p.source));
             QCOMPARE(picture->stretch(), p.stretch);
@@ -179,7 +179,8 @@ private slots:
 
         // Tab order: the three choices, then the three buttons.
         const char *order[] = {"RadioButton1", "RadioButton2", "RadioButton3", "Button1", "Button2", "Button3"};
-        for (int k = 0; k + 1 < 6; ++k) QCOMPARE(control(Easy, order[k])->nextInFocusChain(), control(Easy, order[k + 1]));
+        for (int k = 0; k + 1 < 6; ++k)
+            QCOMPARE(control(Easy, order[k])->nextInFocusChain(), control(Easy, order[k + 1]));
 
         // The first question after program start, checked without a choice, is wrong.
         QCOMPARE(unit3::OTV, 0);
@@ -451,7 +452,8 @@ private slots:
         verifyEndDisplay();
 
         click(Easy, qPrintable(way));
-        QCOMPARE(shownWindow(), way == QLatin1String("Button2") ? static_cast<TForm *>(Form2) : static_cast<TForm *>(Form1));
+        QCOMPARE(shownWindow(),
+                 way == QLatin1String("Button2") ? static_cast<TForm *>(Form2) : static_cast<TForm *>(Form1));
         QVERIFY(!control(Easy, "Image1")->isVisibleTo(Easy));
 
         handOver(shownWindow(), Easy);

@@ -58,7 +58,7 @@ int runHard(const TBlockForm &bank)
     return questions;
 }
 
-} // namespace
+}  // namespace
 
 class EndToEndTest : public TrainerTest {
     Q_OBJECT
@@ -108,8 +108,10 @@ private slots:
         // The end display, then back by one of the two ways out.
         const char *toChooser = level == 'e' ? "Button2" : "Button3";
         const char *toMain = level == 'e' ? "Button3" : "Button2";
-        if (level == 'n') QCOMPARE(caption(Norma, "Label1"), QStringLiteral("Молодец! Ты хорошо знаешь слова"));
-        else QCOMPARE(caption(test, level == 'e' ? "Label1" : "Label3"), QStringLiteral("Молодец!"));
+        if (level == 'n')
+            QCOMPARE(caption(Norma, "Label1"), QStringLiteral("Молодец! Ты хорошо знаешь слова"));
+        else
+            QCOMPARE(caption(test, level == 'e' ? "Label1" : "Label3"), QStringLiteral("Молодец!"));
         QVERIFY(shown(test, "Image1"));
         click(test, backToChooser ? toChooser : toMain);
         if (backToChooser) {
@@ -129,7 +131,7 @@ private slots:
         click(Form3, "Button5");  // Module 4
         click(Form2, "Button3");  // hard, block 1
         QCOMPARE(shownWindow(), Hard);
-        click(Hard, "Button3");   // back to the chooser
+        click(Hard, "Button3");  // back to the chooser
         QCOMPARE(shownWindow(), Form2);
         QVERIFY(control(Form2, "Panel1")->isVisible());
         click(Form2, "Button10");  // Выбор модуля

@@ -31,7 +31,6 @@ const QColor LightRed = tkColor(0x7070FC);
 
 const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
 
-
 QLineEdit *edit() { return Hard->Edit1; }
 
 // Types text into Edit1 key by key, as a keyboard does: Latin-1 letters through
@@ -210,34 +209,46 @@ const AnswerVariant answerVariants[] = {
     {"all capitals", false, false, [](const QString &w, const QString &) { return w.toUpper(); }},
     {"leading blank", false, false, [](const QString &w, const QString &) { return QLatin1Char(' ') + w; }},
     {"trailing blank", false, false, [](const QString &w, const QString &) { return w + QLatin1Char(' '); }},
-    {"doubled blank", false, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("  ")); }},
-    {"three blanks", false, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("   ")); }},
+    {"doubled blank", false, false,
+     [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("  ")); }},
+    {"three blanks", false, false,
+     [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("   ")); }},
     {"no blank", false, false, [](const QString &w, const QString &) { return QString(w).remove(QLatin1Char(' ')); }},
     {"last word only", false, false, [](const QString &w, const QString &) { return w.mid(w.lastIndexOf(u' ') + 1); }},
     {"the shuffled line", false, false, [](const QString &, const QString &s) { return s; }},
     {"empty", false, false, [](const QString &, const QString &) { return QString(); }},
     {"only blanks", false, false, [](const QString &, const QString &) { return QStringLiteral("   "); }},
-    {"Cyrillic о look-alikes", false, false, [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("o")); }},
-    {"all Cyrillic look-alikes", false, false, [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("aceiopstxy")); }},
+    {"Cyrillic о look-alikes", false, false,
+     [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("o")); }},
+    {"all Cyrillic look-alikes", false, false,
+     [](const QString &w, const QString &) { return lookAlikes(w, QStringLiteral("aceiopstxy")); }},
     {"Russian word", false, false, [](const QString &, const QString &) { return QStringLiteral("солдатик"); }},
-    {"emoji after the word", false, false, [](const QString &w, const QString &) { return w + QStringLiteral("🪖"); }},
+    {"emoji after the word", false, false,
+     [](const QString &w, const QString &) { return w + QStringLiteral("🪖"); }},
     {"emoji alone", false, false, [](const QString &, const QString &) { return QStringLiteral("😀🧸"); }},
-    {"combining acute on the last letter", false, false, [](const QString &w, const QString &) { return w + QChar(0x0301); }},
-    {"precomposed é", false, false, [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("é")); }},
-    {"decomposed e and acute", false, false, [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("e\u0301")); }},
-    {"no-break space", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u00A0")); }},
-    {"zero-width space", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u200B")); }},
-    {"tab instead of blank", true, false, [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\t")); }},
+    {"combining acute on the last letter", false, false,
+     [](const QString &w, const QString &) { return w + QChar(0x0301); }},
+    {"precomposed é", false, false,
+     [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("é")); }},
+    {"decomposed e and acute", false, false,
+     [](const QString &w, const QString &) { return replaceLast(w, u'e', QStringLiteral("e\u0301")); }},
+    {"no-break space", true, false,
+     [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u00A0")); }},
+    {"zero-width space", true, false,
+     [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\u200B")); }},
+    {"tab instead of blank", true, false,
+     [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\t")); }},
     {"control character at the end", true, false, [](const QString &w, const QString &) { return w + QChar(0x0007); }},
     {"right-to-left mark", true, false, [](const QString &w, const QString &) { return QChar(0x200F) + w; }},
-    {"paste of 100 000 characters", true, false, [](const QString &, const QString &) { return QString(100000, QLatin1Char('x')); }},
+    {"paste of 100 000 characters", true, false,
+     [](const QString &, const QString &) { return QString(100000, QLatin1Char('x')); }},
     {"the word behind blanks, 100 000 characters in all", true, false,
      [](const QString &w, const QString &) { return QString(100000 - w.size(), QLatin1Char(' ')) + w; }},
     {"the word repeated to 100 000 characters", true, false,
      [](const QString &w, const QString &) { return w.repeated(100000 / w.size() + 1).left(100000); }},
 };
 
-} // namespace
+}  // namespace
 
 class HardTest : public TrainerTest {
     Q_OBJECT
@@ -254,7 +265,8 @@ private slots:
         QTest::newRow("Label3") << "Label3" << QRect(27, 24, 561, 34) << "Century" << 29 << true << tkColor(0x800040);
         QTest::newRow("Label4") << "Label4" << QRect(168, 64, 302, 46) << "Calibri" << 19 << true << tkColor(0x6F1321);
         QTest::newRow("Edit1") << "Edit1" << QRect(176, 168, 264, 44) << "Calibri" << 29 << false << QColor();
-        QTest::newRow("Label2") << "Label2" << QRect(152, 216, 303, 90) << "Calibri" << 37 << false << tkColor(0x7C4765);
+        QTest::newRow("Label2") << "Label2" << QRect(152, 216, 303, 90) << "Calibri" << 37 << false
+                                << tkColor(0x7C4765);
         QTest::newRow("Label5") << "Label5" << QRect(231, 360, 153, 38) << "Century" << 32 << true << tkColor(0xB63630);
         QTest::newRow("Image1") << "Image1" << QRect(144, 96, 304, 328) << QString() << 0 << false << QColor();
         QTest::newRow("Button1") << "Button1" << QRect(176, 424, 251, 50) << "Sitka Text" << 21 << false << QColor();
@@ -352,8 +364,8 @@ private slots:
         const AnswerVariant &v = answerVariants[variant];
         const QList<QStringList> pairs = hardPairs(1);
         qsizetype pair = 0;
-        while (pair < pairs.size() && !(pairs[pair][1].contains(u' ') && pairs[pair][1].contains(u'o')
-                                        && pairs[pair][1].contains(u'e')))
+        while (pair < pairs.size()
+               && !(pairs[pair][1].contains(u' ') && pairs[pair][1].contains(u'o') && pairs[pair][1].contains(u'e')))
             ++pair;
         QVERIFY2(pair < pairs.size(), "block 1 has no word with a blank, an o and an e");
         const QString shuffled = pairs[pair][0], word = pairs[pair][1];
@@ -442,7 +454,8 @@ private slots:
         QList<QStringList> pairs;
         for (int b = 1; b <= 15 && !block; ++b) {
             pairs = hardPairs(b);
-            for (pair = 0; pair < pairs.size() && !pairs[pair][0].contains(QStringLiteral("   ")); ++pair) {}
+            for (pair = 0; pair < pairs.size() && !pairs[pair][0].contains(QStringLiteral("   ")); ++pair) {
+            }
             if (pair < pairs.size()) block = b;
         }
         if (!block) QSKIP("no shuffled line of the lists has three blanks in a row");
@@ -454,7 +467,8 @@ private slots:
         // Three blanks are drawn as three: the label is wider than with one.
         const QFontMetrics metrics(Hard->Label1->font());
         QVERIFY(Hard->Label1->width() >= metrics.horizontalAdvance(shuffled));
-        QVERIFY(Hard->Label1->width() > metrics.horizontalAdvance(QString(shuffled).replace(QStringLiteral("   "), QStringLiteral(" "))));
+        QVERIFY(Hard->Label1->width()
+                > metrics.horizontalAdvance(QString(shuffled).replace(QStringLiteral("   "), QStringLiteral(" "))));
     }
 
     void textTypedAfterARightAnswerAnswersTheNextWord_data()

@@ -98,7 +98,7 @@ void verifyLabel1Placed()
     }
 }
 
-} // namespace
+}  // namespace
 
 class NormalTest : public TrainerTest {
     Q_OBJECT
@@ -283,10 +283,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("main page, mid-run") << "Button2" << "Form1" << false;
-        QTest::newRow("level chooser, mid-run") << "Button3" << "Form2" << false;
-        QTest::newRow("main page, finished") << "Button2" << "Form1" << true;
-        QTest::newRow("level chooser, finished") << "Button3" << "Form2" << true;
+        QTest::newRow("main page, mid-run") << "Button2"
+                                            << "Form1" << false;
+        QTest::newRow("level chooser, mid-run") << "Button3"
+                                                << "Form2" << false;
+        QTest::newRow("main page, finished") << "Button2"
+                                             << "Form1" << true;
+        QTest::newRow("level chooser, finished") << "Button3"
+                                                 << "Form2" << true;
     }
 
     void leavingResetsTheWindow()
@@ -483,7 +487,8 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != Norma->Button2 && order.size() < 20);
-        QCOMPARE(order, QStringList({"Button2", "Button3", "Button4", "Edit1", "RadioButton1", "RadioButton2", "RadioButton3"}));
+        QCOMPARE(order, QStringList({"Button2", "Button3", "Button4", "Edit1", "RadioButton1", "RadioButton2",
+                                     "RadioButton3"}));
     }
 };
 

@@ -25,7 +25,7 @@ QPoint centredOn(const TForm *w)
     return {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2};
 }
 
-} // namespace
+}  // namespace
 
 class WindowSetTest : public TrainerTest {
     Q_OBJECT
@@ -46,13 +46,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("main page") << "Form1" << "Главная страница" << QSize(685, 515) << clYellow;
-        QTest::newRow("block and level") << "Form2" << "Выбор уровня" << QSize(930, 635) << QColor("#E1FFDD");
-        QTest::newRow("easy") << "Easy" << "Лёгкий уровень" << QSize(800, 555) << QColor("#FFFF80");
-        QTest::newRow("normal") << "Norma" << "Средняя сложность" << QSize(785, 540) << QColor("#F4DD95");
-        QTest::newRow("hard") << "Hard" << "Сложный уровень" << QSize(615, 490) << QColor("#FFE280");
-        QTest::newRow("about") << "fAbout" << "О проекте" << QSize(630, 490) << QColor("#FDFCC1");
-        QTest::newRow("module") << "Form3" << "Выбор модуля" << QSize(790, 460) << clInfoBk();
+        QTest::newRow("main page") << "Form1"
+                                   << "Главная страница" << QSize(685, 515) << clYellow;
+        QTest::newRow("block and level") << "Form2"
+                                         << "Выбор уровня" << QSize(930, 635) << QColor("#E1FFDD");
+        QTest::newRow("easy") << "Easy"
+                              << "Лёгкий уровень" << QSize(800, 555) << QColor("#FFFF80");
+        QTest::newRow("normal") << "Norma"
+                                << "Средняя сложность" << QSize(785, 540) << QColor("#F4DD95");
+        QTest::newRow("hard") << "Hard"
+                              << "Сложный уровень" << QSize(615, 490) << QColor("#FFE280");
+        QTest::newRow("about") << "fAbout"
+                               << "О проекте" << QSize(630, 490) << QColor("#FDFCC1");
+        QTest::newRow("module") << "Form3"
+                                << "Выбор модуля" << QSize(790, 460) << clInfoBk();
     }
 
     void windowsHaveTheirCaptionSizeAndColour()

@@ -57,8 +57,12 @@ private slots:
                 while (run < list.count() && list[list.count() - 1 - run] == QLatin1String("0")) ++run;
                 if (list.count() != shapes[n - 1][2 * k] || run != shapes[n - 1][2 * k + 1])
                     changes << QStringLiteral("block %1 %2: %3 lines ending in %4 \"0\" lines, not %5 and %6")
-                                   .arg(n).arg(QLatin1String(listNames[k])).arg(list.count()).arg(run)
-                                   .arg(shapes[n - 1][2 * k]).arg(shapes[n - 1][2 * k + 1]);
+                                   .arg(n)
+                                   .arg(QLatin1String(listNames[k]))
+                                   .arg(list.count())
+                                   .arg(run)
+                                   .arg(shapes[n - 1][2 * k])
+                                   .arg(shapes[n - 1][2 * k + 1]);
             }
         }
         // Lines that show how exactly lines are kept: runs of blanks, trailing blanks, "ё",
@@ -71,12 +75,23 @@ private slots:
             const char *text;
         };
         const Line lines[] = {
-            {1, 'L', 0, "Ted_y    b_ar"},      {1, 'L', 5, "T_ddy   be_r"},  {1, 'N', 5, "Игрушечный    солдат"},
-            {1, 'N', 6, "Toy    soldier"},     {7, 'N', 10, "Кровать "},     {8, 'N', 0, "Чёрный "},
-            {13, 'S', 8, "pumj "},             {4, 'L', 20, "H_t (Шляпа)"},  {4, 'L', 15, "It's   h_t"},
-            {4, 'N', 11, "Put   on"},          {12, 'N', 6, "Shocolate   cake"}, {12, 'N', 18, "Ice   cream"},
-            {12, 'N', 19, "0"},                {1, 'L', 79, "0"},            {4, 'S', 6, "utp   no"},
-            {9, 'S', 4, "iivgln   oomr"},      {1, 'S', 11, "toy soldier"},
+            {1, 'L', 0, "Ted_y    b_ar"},
+            {1, 'L', 5, "T_ddy   be_r"},
+            {1, 'N', 5, "Игрушечный    солдат"},
+            {1, 'N', 6, "Toy    soldier"},
+            {7, 'N', 10, "Кровать "},
+            {8, 'N', 0, "Чёрный "},
+            {13, 'S', 8, "pumj "},
+            {4, 'L', 20, "H_t (Шляпа)"},
+            {4, 'L', 15, "It's   h_t"},
+            {4, 'N', 11, "Put   on"},
+            {12, 'N', 6, "Shocolate   cake"},
+            {12, 'N', 18, "Ice   cream"},
+            {12, 'N', 19, "0"},
+            {1, 'L', 79, "0"},
+            {4, 'S', 6, "utp   no"},
+            {9, 'S', 4, "iivgln   oomr"},
+            {1, 'S', 11, "toy soldier"},
         };
         for (const Line &l : lines) {
             const TBlockForm *bank = blockForm(l.block);
@@ -85,11 +100,15 @@ private slots:
             const QString seen = l.index < list.count() ? list[l.index] : QStringLiteral("(no such line)");
             if (seen != expected)
                 changes << QStringLiteral("block %1 %2 line %3: \"%4\", not \"%5\"")
-                               .arg(l.block).arg(QLatin1Char(l.list)).arg(l.index).arg(seen, expected);
+                               .arg(l.block)
+                               .arg(QLatin1Char(l.list))
+                               .arg(l.index)
+                               .arg(seen, expected);
         }
-        QVERIFY2(changes.isEmpty(),
-                 qPrintable(QStringLiteral("The shipped word lists changed (if the edit is meant, update this test):\n  ")
-                            + changes.join(QStringLiteral("\n  "))));
+        QVERIFY2(
+            changes.isEmpty(),
+            qPrintable(QStringLiteral("The shipped word lists changed (if the edit is meant, update this test):\n  ")
+                       + changes.join(QStringLiteral("\n  "))));
     }
 
     // The built-in tables are exactly the teacher's file.
@@ -224,7 +243,11 @@ private slots:
         case 8: change(9, [](QJsonObject &b) { b[QStringLiteral("title")] = QStringLiteral("In the Bath"); }); break;
         case 9: blocks[6] = blocks[5]; break;
         case 10: blocks.removeLast(); break;
-        case 11: change(1, [&](QJsonObject &b) { setLine(b, "Legk", b.value(QLatin1String("Legk")).toArray().size() - 1, QStringLiteral("1")); }); break;
+        case 11:
+            change(1, [&](QJsonObject &b) {
+                setLine(b, "Legk", b.value(QLatin1String("Legk")).toArray().size() - 1, QStringLiteral("1"));
+            });
+            break;
         }
         root[QStringLiteral("blocks")] = blocks;
         QByteArray text = QJsonDocument(root).toJson();
@@ -272,7 +295,8 @@ private slots:
             QCoreApplication::exit(7);
         });
         const int result = QCoreApplication::exec();
-        QCOMPARE(reports.messages, QStringList{QStringLiteral("List index exceeds bounds (%1)").arg(blockForm(2)->Slojn.count())});
+        QCOMPARE(reports.messages,
+                 QStringList{QStringLiteral("List index exceeds bounds (%1)").arg(blockForm(2)->Slojn.count())});
         QVERIFY(!restRan);
         QCOMPARE(result, end ? 1 : 7);
         QCOMPARE(loopWentOn, !end);

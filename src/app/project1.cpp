@@ -20,7 +20,7 @@ bool displayAvailable()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

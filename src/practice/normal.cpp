@@ -16,7 +16,7 @@ qint32 J = 0;
 qint32 A = 0;
 qint32 OTV = 0;
 qint32 TOTV = 0;
-} // namespace normal
+}  // namespace normal
 
 using namespace normal;
 using namespace Practice;
@@ -27,7 +27,7 @@ namespace {
 // light sand of the design is seen only until the first question or the first leaving.
 const QColor questionColour = tkColor(0xFFCEB7);  // light blue
 
-} // namespace
+}  // namespace
 
 TNorma::TNorma(QWidget *parent) : TForm(parent)
 {

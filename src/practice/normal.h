@@ -47,4 +47,4 @@ namespace normal {
 // selection changed last (0 before the first change). TOTV: right-answer number of the
 // group loaded last (0 once the end group is loaded).
 extern qint32 J, A, OTV, TOTV;
-} // namespace normal
+}  // namespace normal

@@ -29,4 +29,4 @@ inline void setChoice(QRadioButton *button, const QString &text)
     button->adjustSize();
 }
 
-} // namespace Practice
+}  // namespace Practice

@@ -15,7 +15,7 @@ TEasy *Easy = nullptr;
 
 namespace unit3 {
 qint32 J = 0, L = 0, B = 0, A = 0, TOTV = 0, OTV = 0;
-} // namespace unit3
+}  // namespace unit3
 
 using namespace unit3;
 using namespace Practice;
@@ -24,7 +24,7 @@ namespace {
 
 const QColor questionColour = tkColor(0x80FFFF);  // light yellow
 
-} // namespace
+}  // namespace
 
 TEasy::TEasy(QWidget *parent) : TForm(parent)
 {

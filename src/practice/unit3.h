@@ -40,4 +40,4 @@ namespace unit3 {
 // TOTV: the number line of the group shown last (1..3, or 0 at the end marker).
 // OTV: the number of the radio button whose checked state changed last.
 extern qint32 J, L, B, A, TOTV, OTV;
-} // namespace unit3
+}  // namespace unit3

@@ -14,7 +14,7 @@ namespace unit4 {
 qint32 A = 0;
 QString OTV;
 QString TOTV;
-} // namespace unit4
+}  // namespace unit4
 
 using namespace unit4;
 using namespace Practice;
@@ -30,7 +30,7 @@ const QColor questionColour = tkColor(0x80E2FF);   // light orange: asking, end 
 const QColor wordRightColour = tkColor(0x72FA94);  // light green
 const QColor wordWrongColour = tkColor(0x7070FC);  // light red
 
-} // namespace
+}  // namespace
 
 THard::THard(QWidget *parent) : TForm(parent)
 {

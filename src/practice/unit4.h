@@ -43,4 +43,4 @@ extern qint32 A;
 extern QString OTV;
 // The right word of the current word pair.
 extern QString TOTV;
-} // namespace unit4
+}  // namespace unit4

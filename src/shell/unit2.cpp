@@ -29,7 +29,7 @@ TForm *levelWindow(Level level)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {

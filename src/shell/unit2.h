@@ -41,4 +41,4 @@ extern TForm2 *Form2;
 namespace unit2 {
 // The chosen block number: 0 at start, then 1..15, written by the level buttons.
 extern qint32 I;
-} // namespace unit2
+}  // namespace unit2

@@ -14,9 +14,7 @@ namespace unit6 {
 quint8 MODULE = 0;
 }
 
-TForm3::TForm3(QWidget *parent)
-    : TForm(parent),
-      m_moduleButtons{}
+TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
 {
     unit6::MODULE = 0;
     setupUi(this);

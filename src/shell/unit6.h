@@ -42,4 +42,4 @@ extern TForm3 *Form3;
 namespace unit6 {
 // The module whose panel the block and level chooser shows: 0 at start, then 1..5.
 extern quint8 MODULE;
-} // namespace unit6
+}  // namespace unit6

@@ -4,10 +4,7 @@
 
 #include <QColor>
 
-constexpr QRgb fromBgr(quint32 bgr)
-{
-    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
+constexpr QRgb fromBgr(quint32 bgr) { return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 inline QColor tkColor(quint32 bgr) { return QColor(fromBgr(bgr)); }
 

@@ -27,7 +27,7 @@ Asker &asker()
     return current;
 }
 
-} // namespace
+}  // namespace
 
 void setAsker(Asker a) { asker() = std::move(a); }
 
@@ -50,4 +50,4 @@ void reportCurrentException()
     }
 }
 
-} // namespace ErrorReport
+}  // namespace ErrorReport

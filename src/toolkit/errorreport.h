@@ -23,11 +23,10 @@ void report(const QString &message);
 // Reports the exception being handled (call from a catch block).
 void reportCurrentException();
 
-} // namespace ErrorReport
+}  // namespace ErrorReport
 
 // Runs one event handler; an error thrown inside goes to the report.
-template <typename Handler>
-void runHandler(Handler &&handler)
+template <typename Handler> void runHandler(Handler &&handler)
 {
     try {
         std::forward<Handler>(handler)();
@@ -38,10 +37,8 @@ void runHandler(Handler &&handler)
 
 // Connects a signal to an event handler of `receiver`, guarded by the error report.
 template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection connectHandler(Sender *sender, Signal signal, Receiver *receiver,
-                                       void (Receiver::*handler)())
+QMetaObject::Connection connectHandler(Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
 {
-    return QObject::connect(sender, signal, receiver, [receiver, handler] {
-        runHandler([&] { (receiver->*handler)(); });
-    });
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler] { runHandler([&] { (receiver->*handler)(); }); });
 }

@@ -8,10 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
-{
-    setAutoFillBackground(true);
-}
+TForm::TForm(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
 
 QColor TForm::color() const { return palette().color(QPalette::Window); }
 

@@ -43,7 +43,8 @@ public:
         const QSizeF size = QSizeF(renderer.defaultSize()).scaled(rect.size(), Qt::KeepAspectRatio);
         painter->setRenderHint(QPainter::Antialiasing);
         renderer.render(painter, QRectF(QPointF(rect.x() + (rect.width() - size.width()) / 2,
-                                               rect.y() + (rect.height() - size.height()) / 2), size));
+                                                rect.y() + (rect.height() - size.height()) / 2),
+                                        size));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -61,6 +62,6 @@ private:
     QString m_path;
 };
 
-} // namespace
+}  // namespace
 
 QIcon trainerIcon() { return QIcon(new SvgIconEngine(QStringLiteral(":/art/icon_monkey.svg"))); }

@@ -8,8 +8,7 @@
 
 class TWordList {
 public:
-    template <std::size_t N>
-    constexpr TWordList(const char *const (&lines)[N]) : m_lines(lines), m_count(int(N)) {}
+    template <std::size_t N> constexpr TWordList(const char *const (&lines)[N]) : m_lines(lines), m_count(int(N)) {}
 
     int count() const { return m_count; }
 

@@ -26,7 +26,7 @@ void writeList(QTextStream &out, const QString &name, const QStringList &lines)
     out << "};\n";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -56,8 +56,8 @@ int main(int argc, char **argv)
     }
     out << "} // namespace\n\n";
     for (const WordListBlock &b : file.blocks) {
-        out << "const TBlockForm " << b.name << "{\"" << b.name << "\", " << b.name << "_Legk, " << b.name
-            << "_Norm, " << b.name << "_Slojn};\n";
+        out << "const TBlockForm " << b.name << "{\"" << b.name << "\", " << b.name << "_Legk, " << b.name << "_Norm, "
+            << b.name << "_Slojn};\n";
     }
     out << "\nextern const TBlockForm *const blockFormsByNumber[" << file.blocks.size() << "];\n"
         << "const TBlockForm *const blockFormsByNumber[] = {";

@@ -18,7 +18,9 @@ struct Checker {
     QString where(int line) const
     {
         return QStringLiteral("block %1 (%2), list %3, line %4")
-            .arg(block.number).arg(block.name, QLatin1String(list)).arg(line);
+            .arg(block.number)
+            .arg(block.name, QLatin1String(list))
+            .arg(line);
     }
 
     // The value of a number line, or -1 after recording why it cannot be used.
@@ -80,13 +82,13 @@ struct Checker {
 
 QString readList(const QJsonObject &object, const char *name, const WordListBlock &block, QStringList &out)
 {
-    const QString prefix = QStringLiteral("block %1 (%2), list %3").arg(block.number).arg(block.name, QLatin1String(name));
+    const QString prefix =
+        QStringLiteral("block %1 (%2), list %3").arg(block.number).arg(block.name, QLatin1String(name));
     const QJsonValue value = object.value(QLatin1String(name));
     if (!value.isArray()) return prefix + QStringLiteral(": missing, or not a list of lines");
     const QJsonArray array = value.toArray();
     for (int i = 0; i < array.size(); ++i) {
-        if (!array[i].isString())
-            return prefix + QStringLiteral(", line %1: not a text in quotes").arg(i);
+        if (!array[i].isString()) return prefix + QStringLiteral(", line %1: not a text in quotes").arg(i);
         const QString line = array[i].toString();
         if (line.isEmpty()) return prefix + QStringLiteral(", line %1: empty line").arg(i);
         out << line;
@@ -94,7 +96,7 @@ QString readList(const QJsonObject &object, const char *name, const WordListBloc
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QString expectedBankName(int blockNumber)
 {
@@ -128,29 +130,34 @@ WordListFile parseWordLists(const QByteArray &json)
         }
         if (block.name != expectedBankName(block.number)) {
             file.error = QStringLiteral("block %1 must be named %2, not \"%3\"")
-                             .arg(block.number).arg(expectedBankName(block.number), block.name);
+                             .arg(block.number)
+                             .arg(expectedBankName(block.number), block.name);
             return file;
         }
         const BlockInfo &info = *blockInfo(block.number);
         if (block.module != info.module) {
             file.error = QStringLiteral("block %1 (%2) belongs to module %3, not %4 (the blocks are listed in "
                                         "src/wordbanks/blocktable.cpp)")
-                             .arg(block.number).arg(block.name).arg(info.module).arg(block.module);
+                             .arg(block.number)
+                             .arg(block.name)
+                             .arg(info.module)
+                             .arg(block.module);
             return file;
         }
         if (block.title != QString::fromUtf8(info.title)) {
             file.error = QStringLiteral("block %1 (%2) has the title \"%3\", not \"%4\" (titles are set in "
                                         "src/wordbanks/blocktable.cpp)")
-                             .arg(block.number).arg(block.name, QString::fromUtf8(info.title), block.title);
+                             .arg(block.number)
+                             .arg(block.name, QString::fromUtf8(info.title), block.title);
             return file;
         }
         if (byNumber[block.number - 1].number != 0) {
             file.error = QStringLiteral("block %1 (%2) is given twice").arg(block.number).arg(block.name);
             return file;
         }
-        for (const QString &fault : {readList(object, "Legk", block, block.Legk),
-                                     readList(object, "Norm", block, block.Norm),
-                                     readList(object, "Slojn", block, block.Slojn)}) {
+        for (const QString &fault :
+             {readList(object, "Legk", block, block.Legk), readList(object, "Norm", block, block.Norm),
+              readList(object, "Slojn", block, block.Slojn)}) {
             if (!fault.isEmpty()) {
                 file.error = fault;
                 return file;
@@ -168,9 +175,18 @@ WordListFile parseWordLists(const QByteArray &json)
         Checker normal{block, "Norm", block.Norm, {}};
         Checker hard{block, "Slojn", block.Slojn, {}};
         const bool easyOk = n == 1 ? easy.pairsOfGroups() : easy.groupsOfFive();
-        if (!easyOk) { file.error = easy.error; return file; }
-        if (!normal.groupsOfFive()) { file.error = normal.error; return file; }
-        if (!hard.pairsOfLines()) { file.error = hard.error; return file; }
+        if (!easyOk) {
+            file.error = easy.error;
+            return file;
+        }
+        if (!normal.groupsOfFive()) {
+            file.error = normal.error;
+            return file;
+        }
+        if (!hard.pairsOfLines()) {
+            file.error = hard.error;
+            return file;
+        }
     }
     file.blocks = std::move(byNumber);
     return file;

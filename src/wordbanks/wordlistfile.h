@@ -8,13 +8,13 @@
 #include <vector>
 
 struct WordListBlock {
-    int number = 0;      // block number 1..15, the value of I that selects it
-    QString name;        // word bank name: B1, B2, B3, fM5B1, ...
+    int number = 0;  // block number 1..15, the value of I that selects it
+    QString name;    // word bank name: B1, B2, B3, fM5B1, ...
     int module = 0;
     QString title;
-    QStringList Legk;    // easy level
-    QStringList Norm;    // normal level
-    QStringList Slojn;   // hard level
+    QStringList Legk;   // easy level
+    QStringList Norm;   // normal level
+    QStringList Slojn;  // hard level
 };
 
 struct WordListFile {

@@ -28,8 +28,7 @@ private slots:
 void startProgram();
 
 // The named child of a window; fails the test (returns nullptr) when it is missing.
-template <typename T = QWidget>
-T *control(const QWidget *window, const char *name)
+template <typename T = QWidget> T *control(const QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QLatin1String(name));
     if (!found) QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QLatin1String(name))), __FILE__, __LINE__);
@@ -74,9 +73,9 @@ void failOnErrorReports();
 // program body sets them.
 int runTrainerTest(QObject *test, int argc, char **argv);
 
-#define TRAINER_TEST_MAIN(TestClass)                 \
-    int main(int argc, char **argv)                  \
-    {                                                \
-        TestClass test;                              \
-        return runTrainerTest(&test, argc, argv);    \
+#define TRAINER_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestClass test;                                                                                                \
+        return runTrainerTest(&test, argc, argv);                                                                      \
     }

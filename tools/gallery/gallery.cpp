@@ -44,13 +44,14 @@ void shootPictures(Gallery &gallery)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        const QString path = gallery.folder().filePath(QStringLiteral("pictures/%1.png").arg(QFileInfo(file).baseName()));
+        const QString path =
+            gallery.folder().filePath(QStringLiteral("pictures/%1.png").arg(QFileInfo(file).baseName()));
         pixmap.save(path);
         std::printf("%s\n", qPrintable(path));
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -24,7 +24,8 @@ void shootChoosers(Gallery &gallery)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(Form3->Button4, &leave);
 
-    QPushButton *const moduleButtons[] = {Form3->Button2, Form3->Button3, Form3->Button4, Form3->Button5, Form3->Button6};
+    QPushButton *const moduleButtons[] = {Form3->Button2, Form3->Button3, Form3->Button4, Form3->Button5,
+                                          Form3->Button6};
     for (int module = 1; module <= 5; ++module) {
         moduleButtons[module - 1]->click();
         gallery.shoot(Form2, QStringLiteral("form2-module%1").arg(module));

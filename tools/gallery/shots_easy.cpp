@@ -25,7 +25,7 @@ int rightChoice()
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 void shootEasy(Gallery &gallery)
 {

@@ -23,7 +23,7 @@ void answer(bool right)
     Norma->Button4->click();
 }
 
-} // namespace
+}  // namespace
 
 void shootNormal(Gallery &gallery)
 {
