@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
 
+echo "== Code style (.clang-format)"
+find src tests tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+
 echo "== Build with warnings as errors, and test"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTRAINER_WERROR=ON >/dev/null
 cmake --build build-test --parallel "$jobs"
