@@ -7,12 +7,13 @@
 const std::vector<FontSubstitute> &fontSubstitutes()
 {
     static const std::vector<FontSubstitute> table = {
-        {"Sitka Text", "PT Serif"},                             // a sturdy text serif
-        {"Candara", "PT Sans"},                                 // a humanist sans
-        {"Calibri", "Carlito"},                                 // metric-compatible with Calibri
-        {"Calibri Light", "Carlito"}, {"Century", "PT Serif"},  // a serif about as wide as Century at these sizes
-        {"Arial", "Liberation Sans"},                           // metric-compatible with Arial
-        {"AR CARTER", "Comfortaa"},                             // a rounded display face with Cyrillic
+        {"Sitka Text", "PT Serif"},    // a sturdy text serif
+        {"Candara", "PT Sans"},        // a humanist sans
+        {"Calibri", "Carlito"},        // metric-compatible with Calibri
+        {"Calibri Light", "Carlito"},  // the same stand-in for the light cut
+        {"Century", "PT Serif"},       // a serif about as wide as Century at these sizes
+        {"Arial", "Liberation Sans"},  // metric-compatible with Arial
+        {"AR CARTER", "Comfortaa"},    // a rounded display face with Cyrillic
     };
     return table;
 }
