@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # toolchain and Qt
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    # Qt's own texts in Russian, built into the program
+    qt6-translations-l10n
     # the house style of the code, checked by the test script
     clang-format
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)

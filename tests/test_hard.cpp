@@ -17,7 +17,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <memory>
 
 using unit4::A;
 using unit4::OTV;
@@ -171,6 +174,9 @@ void checkEndScreen(qint32 pairs)
     QCOMPARE(A, pairs);
 }
 
+// The most the answer box holds; longer input is cut there.
+constexpr int AnswerBound = 256;
+
 // Answers made from a right word (and its shuffled line): typed or pasted, right or not.
 struct AnswerVariant {
     const char *name;
@@ -240,8 +246,14 @@ const AnswerVariant answerVariants[] = {
      [](const QString &w, const QString &) { return replaceFirst(w, u' ', QStringLiteral("\t")); }},
     {"control character at the end", true, false, [](const QString &w, const QString &) { return w + QChar(0x0007); }},
     {"right-to-left mark", true, false, [](const QString &w, const QString &) { return QChar(0x200F) + w; }},
-    {"paste of 100 000 characters", true, false,
+    {"paste of 100 000 characters, cut at the bound", true, false,
      [](const QString &, const QString &) { return QString(100000, QLatin1Char('x')); }},
+    {"the word behind blanks, exactly at the bound", true, false,
+     [](const QString &w, const QString &) { return QString(AnswerBound - w.size(), QLatin1Char(' ')) + w; }},
+    {"the word, then blanks up to one past the bound", true, false,
+     [](const QString &w, const QString &) { return w + QString(AnswerBound + 1 - w.size(), QLatin1Char(' ')); }},
+    {"mixed scripts and emoji, 100 000 characters", true, false,
+     [](const QString &, const QString &) { return QStringLiteral("аб😀c\u0301 ي").repeated(10000).left(100000); }},
     {"the word behind blanks, 100 000 characters in all", true, false,
      [](const QString &w, const QString &) { return QString(100000 - w.size(), QLatin1Char(' ')) + w; }},
     {"the word repeated to 100 000 characters", true, false,
@@ -328,6 +340,19 @@ private slots:
         QCOMPARE(Hard->Label1->font().family(), installedFamily(QStringLiteral("Calibri")));
     }
 
+    // The answer box's own menu speaks Russian, as the rest of the program does.
+    void answerBoxMenuIsRussian()
+    {
+        openHard(1);
+        std::unique_ptr<QMenu> menu(Hard->Edit1->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QVERIFY(!texts.isEmpty());
+        const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        for (const QString &text : texts) QVERIFY2(cyrillic.match(text).hasMatch(), qPrintable(text));
+    }
+
     void tabOrderRunsEditThenTheButtons()
     {
         openHard(1);
@@ -377,22 +402,27 @@ private slots:
         click(Hard, "Button1");
         checkAsking(qint32(pair), shuffled, word);
 
+        QCOMPARE(Hard->Edit1->maxLength(), AnswerBound);
         v.paste ? pasteText(answer) : typeText(answer);
-        // Whatever arrived is in the box, unchanged, and is the answer.
-        QCOMPARE(Hard->Edit1->text(), answer);
-        QCOMPARE(OTV, answer);
+        // Whatever arrived is in the box, unchanged up to the bound, and is the answer.
+        const QString kept = answer.left(AnswerBound);
+        QCOMPARE(Hard->Edit1->text(), kept);
+        QCOMPARE(OTV, kept);
         click(Hard, "Button1");
         if (v.right) {
             checkAnswered(qint32(pair) + 1, word);
             return;
         }
-        checkWrong(qint32(pair), shuffled, word, answer);
-        // The box still takes keys after any paste, and the answer follows them.
+        checkWrong(qint32(pair), shuffled, word, kept);
+        // The box still takes keys after any paste, and the answer follows them; a full box
+        // takes no more.
         QTest::keyClick(Hard->Edit1, Qt::Key_End);
         QTest::keyClick(Hard->Edit1, Qt::Key_Z);
-        QCOMPARE(OTV, answer + QLatin1Char('z'));
-        QTest::keyClick(Hard->Edit1, Qt::Key_Backspace);
-        QCOMPARE(OTV, answer);
+        QCOMPARE(OTV, kept.size() < AnswerBound ? kept + QLatin1Char('z') : kept);
+        if (kept.size() < AnswerBound) {
+            QTest::keyClick(Hard->Edit1, Qt::Key_Backspace);
+            QCOMPARE(OTV, kept);
+        }
 
         replaceText(word);
         QCOMPARE(OTV, word);

@@ -14,6 +14,7 @@
 #include "shell/unit6.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -131,6 +132,89 @@ private slots:
         QVERIFY(!first.isVisible());
         QVERIFY(second.isVisible());
         second.hide();
+    }
+
+    // Two clicks queued before either is handled: the first one's hand-over hides its
+    // window, and the second, which reaches that hidden window, does nothing.
+    void clicksQueuedOnAWindowJustHiddenDoNothing_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("About, then START") << "Form1"
+                                           << "Button2"
+                                           << "Button1"
+                                           << "fAbout";
+        QTest::newRow("START, then About") << "Form1"
+                                           << "Button1"
+                                           << "Button2"
+                                           << "Form3";
+        QTest::newRow("Module 1, then to the main page") << "Form3"
+                                                         << "Button2"
+                                                         << "Button1"
+                                                         << "Form2";
+        QTest::newRow("a level button, then to the main page") << "Form2"
+                                                               << "Button3"
+                                                               << "bGeneralPage"
+                                                               << "Hard";
+        QTest::newRow("to the main page from a test, then its start") << "Easy"
+                                                                      << "Button3"
+                                                                      << "Button1"
+                                                                      << "Form1";
+    }
+
+    void clicksQueuedOnAWindowJustHiddenDoNothing()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, to);
+        unit6::MODULE = 4;
+        unit2::I = 1;
+        goTo(window(from));
+        postClick(window(from), qPrintable(first));
+        postClick(window(from), qPrintable(second));
+        QCoreApplication::processEvents();
+        QCOMPARE(shownWindow(), window(to));
+        const quint8 module = unit6::MODULE;
+        // Nor does a key press or a click sent to it later.
+        QTest::keyClick(control(window(from), qPrintable(second)), Qt::Key_Space);
+        QTest::mouseClick(control(window(from), qPrintable(second)), Qt::LeftButton);
+        QCOMPARE(shownWindow(), window(to));
+        QCOMPARE(unit6::MODULE, module);
+    }
+
+    // A window manager that brings back a window the program has hidden (restored from the
+    // task bar after a minimise during a hand-over) finds no native window to show: it is
+    // taken away, and built anew when the program shows the window again.
+    void aHiddenWindowBroughtBackLosesItsNativeWindow_data()
+    {
+        QTest::addColumn<bool>("byStateChange");
+        QTest::newRow("exposed") << false;
+        QTest::newRow("restored from minimised") << true;
+    }
+
+    void aHiddenWindowBroughtBackLosesItsNativeWindow()
+    {
+        QFETCH(bool, byStateChange);
+        QWindow *native = Form1->windowHandle();
+        QVERIFY(native);
+        handOver(Form1, fAbout);
+        if (byStateChange) {
+            QWindowStateChangeEvent restored(Qt::WindowMinimized);
+            QCoreApplication::sendEvent(Form1, &restored);
+        } else {
+            QExposeEvent exposed(QRegion(Form1->rect()));
+            QCoreApplication::sendEvent(native, &exposed);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!Form1->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(shownWindow(), fAbout);
+        click(fAbout, "Button1");
+        QCOMPARE(shownWindow(), Form1);
+        QVERIFY(Form1->windowHandle());
+        QCOMPARE(Form1->pos(), centredOn(Form1));
     }
 
     // Closing any visible window ends the event loop at once.

@@ -58,6 +58,23 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::FormClose() { Terminate(); }
 
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Restored from a minimise while the program holds the window hidden.
+    if (event->type() == QEvent::WindowStateChange && !isVisible()) withdrawNativeWindowLater();
+}
+
+void TForm::withdrawNativeWindowLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
+        },
+        Qt::QueuedConnection);
+}
+
 void placeAbove(QLabel *label, const QWidget *anchor)
 {
     label->adjustSize();

@@ -25,6 +25,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Destroys the native window of a window the program holds hidden, once control is
+    // back in the event loop; the next show builds it anew.
+    void withdrawNativeWindowLater();
+
 protected:
     // Handlers of the window's own show, hide and close; the defaults do nothing but
     // FormClose, which ends the program.
@@ -39,6 +43,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TPosition m_position = poDesigned;

@@ -1,14 +1,19 @@
 #pragma once
-// The application object: the event loop, Terminate, and the last safety net that hands
-// any error escaping an event to the error report instead of letting it unwind Qt.
+// The application object: the event loop, Terminate, the last safety net that hands any
+// error escaping an event to the error report instead of letting it unwind Qt, and the
+// guard that keeps input away from windows the program has hidden.
 
 #include <QApplication>
 
 class TrainerApplication : public QApplication {
 public:
+    // Also installs Qt's own Russian texts (context menus of the text boxes).
     TrainerApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Whether an event is input from the pupil (pointer, keys, wheel, context menu).
+bool isPupilInput(const QEvent *event);
 
 // Ends the event loop and with it the program.
 void Terminate();

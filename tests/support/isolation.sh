@@ -6,6 +6,10 @@ set -euo pipefail
 program="$1"
 mapfile -t functions < <("$program" -functions 2>/dev/null | sed -n 's/()$//p')
 ((${#functions[@]})) || { echo "no test functions listed by $program" >&2; exit 1; }
+if ((${#functions[@]} == 1)); then
+    echo "one test function: its own run is the isolated one"
+    exit 0
+fi
 
 reversed=()
 for ((k = ${#functions[@]} - 1; k >= 0; --k)); do reversed+=("${functions[k]}"); done

@@ -12,6 +12,8 @@
 #include "toolkit/handover.h"
 #include "toolkit/trainerapplication.h"
 
+#include <QMouseEvent>
+
 void TrainerTest::init()
 {
     failOnErrorReports();
@@ -33,6 +35,19 @@ void click(const QWidget *window, const char *name)
     // Radio buttons take clicks on their indicator and caption only, so aim at the left.
     const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void postClick(QWidget *window, const char *name)
+{
+    QWidget *button = control(window, name);
+    if (!button) return;
+    const QPointF at =
+        qobject_cast<QRadioButton *>(button) ? QPointF(8, button->height() / 2) : QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(
+        button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 QString caption(const QWidget *window, const char *name)

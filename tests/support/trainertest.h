@@ -38,6 +38,10 @@ template <typename T = QWidget> T *control(const QWidget *window, const char *na
 // A real left click in the middle of a button (or near the indicator of a radio button).
 void click(const QWidget *window, const char *name);
 
+// A click queued as a busy machine delivers it: press and release are posted to the
+// button and handled only when the event loop next runs (QCoreApplication::processEvents).
+void postClick(QWidget *window, const char *name);
+
 // Text helpers that read what the pupil sees.
 QString caption(const QWidget *window, const char *name);
 bool shown(const QWidget *window, const char *name);

@@ -1,0 +1,12 @@
+#pragma once
+// What differs between the platforms the trainer runs on, in one place.
+
+// Checks, before the application object is built, that a window can be opened at all and
+// guards the opening: where it fails (no display, or one that cannot be reached), the
+// pupil's teacher reads one sentence on the error output and the program ends with exit
+// code 1, instead of Qt's page of plugin messages and an abort. Returns false when the
+// program must end at once.
+bool guardWindowSystemStart();
+
+// Ends the guard once the application object is built; later messages go their usual way.
+void endWindowSystemGuard();
