@@ -8,6 +8,8 @@ packages=(
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
     fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
+    # validators the install test runs on the desktop entry and the AppStream metainfo
+    desktop-file-utils appstream
 )
 
 missing=()
