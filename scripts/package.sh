@@ -8,8 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# dpkg-dev brings dpkg-shlibdeps, which finds the package's library dependencies.
-bash scripts/setup.sh dpkg-dev
+# dpkg-dev brings dpkg-shlibdeps, which finds the package's library dependencies; CPack
+# picks the files to hand it with the file utility.
+bash scripts/setup.sh dpkg-dev file
 
 build=build-pkg
 rm -f "$build"/spelling-trainer_*.deb
