@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing the trainer need;
-# installs only what is missing, so a second run is quick.
+# installs only what is missing, so a second run is quick. Packages named as arguments are
+# installed the same way (scripts/package.sh asks for the packaging tools so).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     clang-format
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
     fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
+    # validators the install test runs on the desktop entry and the AppStream metainfo
+    desktop-file-utils appstream
+    "$@"
 )
 
 missing=()
