@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the trainer against a bare Qt window (and one showing a line of text), median
 # of many runs each, measured inside the process from main() to the first painted frame.
 # Usage: bash scripts/benchmark.sh [runs]   (after a build in build/; offscreen by default)

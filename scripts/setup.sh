@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing the trainer need;
 # installs only what is missing, so a second run is quick. Packages named as arguments are
 # installed the same way (scripts/package.sh asks for the packaging tools so).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of the random pupil (tests/test_monkey.cpp) on a Release build: a million
 # events by default, in one program run per seed; prints the count and the time.
 # Usage: bash scripts/soak.sh [events per seed] [seed ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starting the program where no window can be opened ends it with exit code 1 and one
 # sentence on the error output: with no display set, and with a display that cannot be
 # reached. Usage: startup_errors.sh PROGRAM

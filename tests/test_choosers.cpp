@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module chooser and the block and level chooser: choosing a module, its panel and
 // colour, the 45 level buttons, the hover colours and the ways back.
 

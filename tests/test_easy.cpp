@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The easy-level test window: a word with gaps, three fillings, the verdict, whole runs
 // through the block lists, and the resets between visits.
 

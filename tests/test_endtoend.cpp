@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road with real clicks: main page, module, block and level, a whole run to its
 // end display, and back; the chosen module and block carry over between runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every font family the windows name resolves to an installed font that covers Latin and
 // Cyrillic and has a bold face.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hard-level test window: the letters of a word shown mixed up, the pupil types the
 // word, and the answer is judged by exact comparison.
 

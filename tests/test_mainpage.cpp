@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main page and the About window.
 
 #include "support/trainertest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random pupil: seeded, bounded random input to the real windows (clicks anywhere, keys,
 // Latin and Cyrillic letters, pastes of any Unicode, queued clicks as a busy machine
 // delivers them, input to a window just hidden, window moves, minimise and restore, close

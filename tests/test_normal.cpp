@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal-level test window: question loads, answer checks, verdicts, leaving, and the
 // look of the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the window set, the hand-over and the close rule.
 
 #include "support/trainertest.h"

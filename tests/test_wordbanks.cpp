@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word banks: block table, content, line and number reads, the checks of the word
 // list file, and the error report that failed reads go to.
 

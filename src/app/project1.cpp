@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program body: builds the window set, shows the main page and runs the event loop.
 
 #include "app/windowset.h"
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     if (!guardWindowSystemStart()) return 1;
     TrainerApplication app(argc, argv);
     endWindowSystemGuard();
+    // Matches the window to its desktop entry (menu entry and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRAINER_APP_ID));
     installFontSubstitutes();
     createWindowSet();
     Form1->show();

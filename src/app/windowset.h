@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window set: every visible window is built once, before the event loop starts, and
 // lives until the program ends. The word banks are constant tables and need no building.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Средняя сложность: the spelling-choice test. A Russian word stands in Edit1 and three
 // English spellings are the captions of the radio buttons; the pupil selects one and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three test windows share: the captions of the main button, which carry the
 // state of a run, the praise, and the verdict colours of the easy and normal levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Лёгкий уровень: the missing-letter test. A word with gaps, three fillings to choose from,
 // and a verdict; the whole run is driven by Button1, whose caption is the state of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Сложный уровень: the letters of a word are shown mixed up, the pupil types the word.
 

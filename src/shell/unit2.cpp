@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit2.h"
 
 #include "shell/unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Выбор уровня: the block and level chooser. It shows the panel of the chosen module, and
 // each of its 45 level buttons writes its block number to I and opens its level's test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts and colours of the controls, written in the .ui files as a dynamic property
 // "appearance" in a small style-sheet-like form:

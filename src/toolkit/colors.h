@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the toolkit values the trainer was designed with, 0xBBGGRR (blue, green,
 // red bytes), turned into QColor in this one place.

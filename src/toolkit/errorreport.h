@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default error report: an error that escapes an event handler ends that handler,
 // is shown in a message box with its text, and the pupil chooses to go on (the event loop

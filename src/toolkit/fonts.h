@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows name Windows desktop fonts. Elsewhere each family is mapped to an installed
 // font of similar width that covers Latin and Cyrillic.

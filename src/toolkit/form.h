@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of every visible window: a fixed-size top-level widget with the shared icon, a
 // background colour, a placement policy applied each time it becomes visible, show and

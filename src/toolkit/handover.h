@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way from window to window: hide the current window (its hide handling runs),
 // give the next window the current window's placement policy, show the next window (its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control for the vector pictures of the windows. It draws its SVG either at
 // the picture's own size from the top-left corner, cut off at the control's edges, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Radio buttons of one group that code may clear. Qt ignores setChecked(false) on the
 // checked button of an auto-exclusive group; this clears it all the same, and the change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the event loop, Terminate, the last safety net that hands any
 // error escaping an event to the error report instead of letting it unwind Qt, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors the program's own code can raise: a read outside a list of lines and a
 // failed number conversion. They end the event handler that raised them and go to the

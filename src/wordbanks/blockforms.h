@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fifteen word banks (B1, B2, B3, fM5B1, ...), one per block, each with its three
 // lists. They are constant tables that the word-list compiler makes at build time from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "blocktable.h"
 
 // Block numbers run through the modules in the order 4, 5, 1, 2, 3.

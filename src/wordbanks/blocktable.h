@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block table: everything a block number (the value of I that a level button writes)
 // stands for. The word banks, the word-list compiler, the block and level chooser and the

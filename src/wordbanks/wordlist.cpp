@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlist.h"
 
 QString TWordList::operator[](int index) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One word list: the lines of one level of one block, read by zero-based index.
 

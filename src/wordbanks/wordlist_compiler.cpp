@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: checks the word list file and writes it out as constant C++ tables.
 // Usage: wordlist_compiler wordlists.json wordbank_data.cpp
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and checking the word list file (data/wordlists.json) that a teacher edits.
 // The build turns the checked file into constant tables; the program itself reads no files.

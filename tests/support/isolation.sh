@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Qt Test program's functions in reverse order in one process, then each function
 # alone in a process of its own: every test must pass whatever ran before it.
 # Usage: isolation.sh TEST_PROGRAM

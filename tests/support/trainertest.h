@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that drive the real windows: start the program afresh, reach a window
 // the way the pupil does, find a control by name and click it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests need to know of the word lists, read from the lists themselves, so that a
 // teacher's valid edit of a list moves the expectations with it. Only the content test

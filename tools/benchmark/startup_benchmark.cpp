@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long it takes from the start of main() until the first window is shown and
 // painted, and the peak memory of the process.
 //   startup_benchmark bare     a bare QWidget of the main page's size

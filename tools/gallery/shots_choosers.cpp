@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module chooser (plain and with a hover colour) and the block and level chooser with
 // the panel of every module.
 

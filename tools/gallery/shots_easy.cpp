@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The easy-level test window in its states: start, question, wrong, right and end of run.
 
 #include "gallery.h"

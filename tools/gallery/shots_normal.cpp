@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal-level test window in its states: start, question, right, wrong and both
 // verdicts at the end of a run.
 
