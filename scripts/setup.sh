@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
     # toolchain and Qt
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+    # Qt's platform interface, through which the accessibility test plays a screen reader
+    qt6-base-private-dev
     # Qt's own texts in Russian, built into the program
     qt6-translations-l10n
     # the house style of the code, checked by the test script

@@ -2,6 +2,7 @@
 #include "normal.h"
 
 #include "practice/practice.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
@@ -43,6 +44,7 @@ TNorma::TNorma(QWidget *parent) : TForm(parent)
     const int centre = Label2->x() + Label2->width() / 2;
     Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
     Label2->move(centre - Label2->width() / 2, Label2->y());
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) nameChoice(button);
 
     connectHandler(Button2, &QPushButton::clicked, this, &TNorma::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, this, &TNorma::Button3Click);
@@ -84,7 +86,10 @@ void TNorma::loadQuestion()
     setChoice(RadioButton3, list[first + 3]);
     TOTV = StrToInt(list[first + 4]);
 
-    if (TOTV == 0) endRun();
+    if (TOTV == 0)
+        endRun();
+    else
+        RadioButton1->setFocus();
 }
 
 void TNorma::endRun()
@@ -103,6 +108,9 @@ void TNorma::endRun()
         Image1->show();
     }
     Label1->show();
+    // Nothing on the end display leaves the window by one key press by accident.
+    Label1->setFocus();
+    announce(Label1);
 }
 
 void TNorma::checkAnswer()
@@ -127,6 +135,8 @@ void TNorma::checkAnswer()
         Button4->setText(Next);
         ++J;
     }
+    announce(Label1);
+    Button4->setFocus();
 }
 
 bool TNorma::anySelected() const

@@ -26,6 +26,9 @@ public:
     void RadioButton2Change();
     void RadioButton3Change();
 
+    QAbstractButton *defaultButton() const override { return Button4; }
+    QWidget *openingFocus() const override { return Button4; }
+
 protected:
     void FormShow() override;
 

@@ -23,11 +23,18 @@ inline const QString Praise = QStringLiteral("Молодец!");
 inline const QColor RightColour = tkColor(0x99FF80);  // light green
 inline const QColor WrongColour = tkColor(0x8086FF);  // light red
 
+// A screen reader reads a choice's caption; an empty choice still needs a name.
+inline void nameChoice(QRadioButton *button)
+{
+    button->setAccessibleName(button->text().isEmpty() ? QStringLiteral("Вариант ответа, пока пустой") : QString());
+}
+
 // Sets an answer as a radio button's caption; the button fits itself to it.
 inline void setChoice(QRadioButton *button, const QString &text)
 {
     button->setText(text);
     button->adjustSize();
+    nameChoice(button);
 }
 
 }  // namespace Practice

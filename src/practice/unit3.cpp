@@ -2,6 +2,7 @@
 #include "unit3.h"
 
 #include "practice/practice.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
@@ -33,7 +34,7 @@ TEasy::TEasy(QWidget *parent) : TForm(parent)
     setupUi(this);
     applyDesign();
 
-    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->adjustSize();
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) setChoice(button, QString());
 
     connectHandler(Button1, &QPushButton::clicked, this, &TEasy::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TEasy::Button2Click);
@@ -90,6 +91,11 @@ void TEasy::showQuestion(qint32 block)
         placeAbove(Label1, Edit1);
         Label1->show();
         Label2->hide();
+        // Nothing on the end display leaves the window by one key press by accident.
+        Label1->setFocus();
+        announce(Label1);
+    } else {
+        RadioButton1->setFocus();
     }
     Button1->setText(Check);
 }
@@ -113,6 +119,8 @@ void TEasy::checkAnswer()
         Label1->show();
         setColor(WrongColour);
     }
+    announce(Label1);
+    Button1->setFocus();
 }
 
 void TEasy::Button2Click()

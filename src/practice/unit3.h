@@ -23,6 +23,9 @@ public:
     void RadioButton2Change();
     void RadioButton3Change();
 
+    QAbstractButton *defaultButton() const override { return Button1; }
+    QWidget *openingFocus() const override { return Button1; }
+
 protected:
     void FormShow() override;
     void FormHide() override;

@@ -2,6 +2,7 @@
 #include "unit4.h"
 
 #include "practice/practice.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "wordbanks/blockforms.h"
@@ -80,6 +81,11 @@ void THard::loadStep(const TWordList &list)
         Button1->hide();
         setLabel3(Praise);
         Label4->hide();
+        // Nothing on the end display leaves the window by one key press by accident.
+        Label3->setFocus();
+        announce(Label3);
+    } else {
+        Edit1->setFocus();
     }
     // Whatever the pupil typed meanwhile stays in Edit1 and answers the new word.
     Button1->setText(Check);
@@ -91,6 +97,8 @@ void THard::checkStep()
     if (OTV != TOTV) {
         setColor(wordWrongColour);
         Label2->show();
+        announce(Label2);
+        Button1->setFocus();
         return;
     }
     setColor(wordRightColour);
@@ -100,6 +108,8 @@ void THard::checkStep()
     Label2->hide();
     Edit1->clear();
     Label5->show();
+    announce(Label5);
+    Button1->setFocus();
 }
 
 void THard::setLabel1(const QString &caption)

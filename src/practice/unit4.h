@@ -22,6 +22,9 @@ public:
     // Keeps OTV equal to the text of Edit1.
     void Edit1Change();
 
+    // No button is a default button: Return in the answer box does nothing.
+    QWidget *openingFocus() const override { return Button1; }
+
 protected:
     void FormShow() override;  // a new run: Ready, first word
 

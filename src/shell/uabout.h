@@ -12,6 +12,9 @@ public:
     explicit TfAbout(QWidget *parent = nullptr);
 
     void Button1Click();  // back to the main page
+
+    QAbstractButton *defaultButton() const override { return Button1; }
+    QWidget *openingFocus() const override { return Button1; }
 };
 
 extern TfAbout *fAbout;

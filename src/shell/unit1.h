@@ -13,6 +13,9 @@ public:
 
     void Button1Click();  // START: to the module chooser
     void Button2Click();  // to the About window
+
+    QAbstractButton *defaultButton() const override { return Button1; }
+    QWidget *openingFocus() const override { return Button1; }
 };
 
 extern TForm1 *Form1;

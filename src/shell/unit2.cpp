@@ -44,6 +44,9 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
             auto *button = findChild<QPushButton *>(QLatin1String(block.levelButtons[int(level)]));
             Q_ASSERT(button);
             m_levelButtons.push_back({button, block.number, level});
+            // A screen reader names the block with the level.
+            button->setAccessibleName(
+                QStringLiteral("%1 — %2").arg(button->text(), QString::fromUtf8(block.title).trimmed()));
         }
     }
 
@@ -67,6 +70,13 @@ void TForm2::LevelButtonClick(const LevelButton &row)
 void TForm2::bGeneralPageClick() { handOver(this, Form1); }
 
 void TForm2::Button10Click() { handOver(this, Form3); }
+
+QWidget *TForm2::openingFocus() const
+{
+    for (const LevelButton &row : m_levelButtons)
+        if (row.level == Level::Easy && row.button->isVisible()) return row.button;
+    return Button10;
+}
 
 void TForm2::FormShow()
 {

@@ -29,6 +29,9 @@ public:
     void bGeneralPageClick();  // to the main page
     void Button10Click();      // to the module chooser
 
+    // The easy level of the first block of the panel shown.
+    QWidget *openingFocus() const override;
+
 protected:
     void FormShow() override;
     void FormHide() override;

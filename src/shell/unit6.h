@@ -30,6 +30,8 @@ public:
     void ModuleButtonMouseLeave(const ModuleButton &row);
     void Button1Click();  // to the main page
 
+    QWidget *openingFocus() const override { return Button2; }
+
 protected:
     // Pointer enter and leave of the module buttons arrive here.
     bool eventFilter(QObject *watched, QEvent *event) override;

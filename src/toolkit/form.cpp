@@ -31,9 +31,7 @@ void TForm::setVisible(bool visible)
     if (visible && !isVisible() && m_position == poDesktopCenter) {
         // move() places the frame, so the native window must exist for its frame to count.
         create();
-        const QRect area = screen()->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        move(placeOnScreen(screen()->availableGeometry(), frameGeometry().size()));
     }
     QWidget::setVisible(visible);
 }
@@ -42,7 +40,9 @@ void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Minimising and restoring deliver spontaneous events; only our own show counts.
-    if (!event->spontaneous()) runHandler([this] { FormShow(); });
+    if (event->spontaneous()) return;
+    runHandler([this] { FormShow(); });
+    if (QWidget *first = openingFocus()) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::hideEvent(QHideEvent *event)
@@ -74,6 +74,12 @@ void TForm::withdrawNativeWindowLater()
             if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy();
         },
         Qt::QueuedConnection);
+}
+
+QPoint placeOnScreen(const QRect &area, const QSize &outer)
+{
+    return {area.x() + qMax(0, (area.width() - outer.width()) / 2),
+            area.y() + qMax(0, (area.height() - outer.height()) / 2)};
 }
 
 void placeAbove(QLabel *label, const QWidget *anchor)

@@ -26,6 +26,13 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The button that Return and Enter press when they reach no button themselves
+    // (nullptr: none).
+    virtual class QAbstractButton *defaultButton() const { return nullptr; }
+
+    // Where the focus is when the window opens (nullptr: where Qt puts it).
+    virtual QWidget *openingFocus() const { return nullptr; }
+
     // Destroys the native window of a window the program holds hidden, once control is
     // back in the event loop; the next show builds it anew.
     void withdrawNativeWindowLater();
@@ -49,6 +56,11 @@ protected:
 private:
     TPosition m_position = poDesigned;
 };
+
+// Where a window whose frame has the size `outer` opens on a screen whose free area is
+// `area`: centred where it fits; where it does not, its title bar and top-left corner stay
+// on the screen.
+QPoint placeOnScreen(const QRect &area, const QSize &outer);
 
 // Resizes a label to its text and places it centred horizontally over `anchor`, its bottom
 // edge on the anchor's top edge.

@@ -9,4 +9,6 @@ void handOver(TForm *current, TForm *next)
     next->setPosition(current->position());
     next->setScreen(current->screen());
     next->show();
+    // The keyboard goes with the pupil to the next window.
+    next->activateWindow();
 }

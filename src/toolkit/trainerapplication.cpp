@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainerapplication.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/focusring.h"
 #include "toolkit/form.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QTranslator>
 #include <QWindow>
 
@@ -15,7 +20,39 @@ TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(ar
     // Qt's translation is built into the program, so the menus are Russian everywhere.
     auto *qtTexts = new QTranslator(this);
     if (qtTexts->load(QStringLiteral(":/translations/qtbase_ru.qm"))) installTranslator(qtTexts);
+    installAccessibility();
+    installFocusRing();
 }
+
+namespace {
+
+bool isReturnKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isArrowKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+// Return and Enter press the button they reach, or else the window's main button.
+bool pressByReturn(QWidget *receiver)
+{
+    auto *form = qobject_cast<TForm *>(receiver->window());
+    if (!form) return false;
+    auto *button = qobject_cast<QAbstractButton *>(receiver);
+    if (!button || qobject_cast<QRadioButton *>(button)) button = form->defaultButton();
+    if (!button || !button->isVisible() || !button->isEnabled()) return false;
+    button->click();
+    return true;
+}
+
+}  // namespace
 
 bool isPupilInput(const QEvent *event)
 {
@@ -54,7 +91,18 @@ bool TrainerApplication::notify(QObject *receiver, QEvent *event)
         }
     }
     try {
-        return QApplication::notify(receiver, event);
+        if (receiver->isWidgetType() && isReturnKey(event) && pressByReturn(static_cast<QWidget *>(receiver)))
+            return true;
+        const bool done = QApplication::notify(receiver, event);
+        // Moving between answers with the arrow keys chooses the answer moved to, as in
+        // any radio group, also when no answer was chosen before.
+        if (isArrowKey(event) && qobject_cast<QRadioButton *>(receiver)) {
+            auto *now = qobject_cast<QRadioButton *>(focusWidget());
+            if (now && now != receiver && now->parentWidget() == static_cast<QWidget *>(receiver)->parentWidget()
+                && !now->isChecked())
+                now->click();
+        }
+        return done;
     } catch (...) {
         ErrorReport::reportCurrentException();
         return true;

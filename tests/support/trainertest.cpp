@@ -26,6 +26,7 @@ void startProgram()
     destroyWindowSet();
     createWindowSet();
     Form1->show();
+    Form1->activateWindow();
 }
 
 void click(const QWidget *window, const char *name)
