@@ -175,6 +175,25 @@ private slots:
         QVERIFY2(announced(verdict), qPrintable(verdict->text()));
     }
 
+    // The keyboard hint is announced when it appears, and reads well on every colour of the
+    // hard level's window.
+    void keyboardHintIsAnnouncedAndReadable()
+    {
+        listen(true);
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(record);
+        events().clear();
+        openLevel(Hard, 1);
+        click(Hard, "Button1");
+        Hard->Edit1->setText(QStringLiteral("ифдд"));
+        QAccessible::installUpdateHandler(before);
+        listen(false);
+        QVERIFY(Hard->LayoutHint->isVisible());
+        QVERIFY(announced(Hard->LayoutHint));
+        const QColor text = Hard->LayoutHint->palette().color(QPalette::WindowText);
+        for (const QColor &window : {QColor("#FFE280"), QColor("#FC7070"), QColor("#94FA72")})
+            QVERIFY2(contrast(text, window) >= 4.5, qPrintable(window.name()));
+    }
+
     // The focus frame is wide and dark enough to stand out on every window colour.
     void focusFrameStandsOut()
     {

@@ -354,6 +354,76 @@ private slots:
         for (const QString &text : texts) QVERIFY2(cyrillic.match(text).hasMatch(), qPrintable(text));
     }
 
+    // While the answer box holds a Cyrillic letter a hint asks for the English keyboard;
+    // judging stays as it is.
+    void keyboardHintFollowsTheTypedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("Latin") << "ball" << false << false;
+        QTest::newRow("Russian layout") << "ифдд" << false << true;
+        QTest::newRow("one Cyrillic look-alike") << "bаll" << false << true;
+        QTest::newRow("ё alone") << "ё" << false << true;
+        QTest::newRow("Latin, digits and blanks") << "toy 2 box" << false << false;
+        QTest::newRow("Greek") << "αβγ" << false << false;
+        QTest::newRow("emoji") << "😀🧸" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("100 000 Latin characters") << QString(100000, QLatin1Char('x')) << true << false;
+        QTest::newRow("Cyrillic at the very end of the bound")
+            << QString(AnswerBound - 1, QLatin1Char('x')) + QStringLiteral("ж") << true << true;
+        QTest::newRow("Cyrillic beyond the bound, cut off")
+            << QString(AnswerBound, QLatin1Char('x')) + QStringLiteral("ж") << true << false;
+    }
+
+    void keyboardHintFollowsTheTypedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(bool, hint);
+        openHard(1);
+        click(Hard, "Button1");
+        paste ? pasteText(text) : typeText(text);
+        QCOMPARE(shown(Hard, "LayoutHint"), hint);
+        QVERIFY(caption(Hard, "LayoutHint").startsWith(QStringLiteral("Переключи клавиатуру на английский язык")));
+        // Clearing the box, or typing over it in Latin, takes the hint away.
+        replaceText(QStringLiteral("doll"));
+        QVERIFY(!shown(Hard, "LayoutHint"));
+    }
+
+    // The hint through a run: after a wrong check, a right one, "Дальше", and the end.
+    void keyboardHintThroughARun()
+    {
+        const QList<QStringList> pairs = hardPairs(9);
+        openHard(9);
+        click(Hard, "Button1");
+        typeText(QStringLiteral("ифдд"));
+        QVERIFY(shown(Hard, "LayoutHint"));
+        click(Hard, "Button1");
+        checkWrong(0, pairs[0][0], pairs[0][1], QStringLiteral("ифдд"));
+        QVERIFY(shown(Hard, "LayoutHint"));
+        // The hint covers nothing that is shown with it.
+        for (QWidget *w : Hard->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != Hard->LayoutHint && w->isVisible())
+                QVERIFY2(!w->geometry().intersects(Hard->LayoutHint->geometry()), qPrintable(w->objectName()));
+        replaceText(pairs[0][1]);
+        QVERIFY(!shown(Hard, "LayoutHint"));
+        click(Hard, "Button1");
+        checkAnswered(1, pairs[0][1]);
+        typeText(QStringLiteral("ифер"));  // typed in the "Дальше" state
+        QVERIFY(shown(Hard, "LayoutHint"));
+        QVERIFY(!Hard->Label5->geometry().intersects(Hard->LayoutHint->geometry()));
+        click(Hard, "Button1");
+        QVERIFY(shown(Hard, "LayoutHint"));
+        replaceText(pairs[1][1]);
+        click(Hard, "Button1");
+        answerRight(pairs, 2, int(pairs.size()));
+        typeText(QStringLiteral("ж"));
+        click(Hard, "Button1");
+        checkEndScreen(qint32(pairs.size()));
+        QVERIFY(!shown(Hard, "LayoutHint"));
+    }
+
     void tabOrderRunsEditThenTheButtons()
     {
         openHard(1);

@@ -5,6 +5,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
+#include "toolkit/platform.h"
 #include "wordbanks/blockforms.h"
 // Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
@@ -47,6 +48,7 @@ THard::THard(QWidget *parent) : TForm(parent)
     // Labels size themselves to their text from their designed top-left corner.
     for (QLabel *label : {Label2, Label4, Label5}) label->adjustSize();
     setLabel1(QString());
+    LayoutHint->setText(QStringLiteral("Переключи клавиатуру на английский язык\n(%1)").arg(layoutSwitchKeys()));
 
     connectHandler(Button1, &QPushButton::clicked, this, &THard::Button1Click);
     connectHandler(Edit1, &QLineEdit::textChanged, this, &THard::Edit1Change);
@@ -81,6 +83,7 @@ void THard::loadStep(const TWordList &list)
         Button1->hide();
         setLabel3(Praise);
         Label4->hide();
+        updateLayoutHint();
         // Nothing on the end display leaves the window by one key press by accident.
         Label3->setFocus();
         announce(Label3);
@@ -142,6 +145,22 @@ void THard::Edit1Change()
 {
     // A shared copy: no work that grows with the length of the text.
     OTV = Edit1->text();
+    updateLayoutHint();
+}
+
+void THard::updateLayoutHint()
+{
+    bool cyrillic = false;
+    for (const QChar c : OTV) {
+        if (c.script() == QChar::Script_Cyrillic) {
+            cyrillic = true;
+            break;
+        }
+    }
+    const bool wanted = cyrillic && !Edit1->isHidden();
+    if (wanted == !LayoutHint->isHidden()) return;
+    LayoutHint->setVisible(wanted);
+    if (wanted) announce(LayoutHint);
 }
 
 void THard::FormShow()

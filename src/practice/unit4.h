@@ -19,7 +19,8 @@ public:
     // Leave for the main page (Button2) or the block and level chooser (Button3).
     void Button2Click();
     void Button3Click();
-    // Keeps OTV equal to the text of Edit1.
+    // Keeps OTV equal to the text of Edit1, and shows the keyboard hint while it holds a
+    // Cyrillic letter.
     void Edit1Change();
 
     // No button is a default button: Return in the answer box does nothing.
@@ -36,6 +37,9 @@ private:
     void setLabel1(const QString &caption);
     // The task line, and the praise headline on the end screen.
     void setLabel3(const QString &caption);
+    // The hint to switch the keyboard to English, shown while the answer box, itself shown,
+    // holds a Cyrillic letter; announced when it appears.
+    void updateLayoutHint();
 };
 
 extern THard *Hard;

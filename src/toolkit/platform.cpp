@@ -57,3 +57,13 @@ bool guardWindowSystemStart()
 }
 
 void endWindowSystemGuard() { qInstallMessageHandler(previousHandler); }
+
+QString layoutSwitchKeys()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Alt+Shift");
+#else
+    // Desktops differ; these two are the common ones.
+    return QStringLiteral("Alt+Shift или Super+Пробел");
+#endif
+}

@@ -2,6 +2,8 @@
 #pragma once
 // What differs between the platforms the trainer runs on, in one place.
 
+#include <QString>
+
 // Checks, before the application object is built, that a window can be opened at all and
 // guards the opening: where it fails (no display, or one that cannot be reached), the
 // pupil's teacher reads one sentence on the error output and the program ends with exit
@@ -11,3 +13,6 @@ bool guardWindowSystemStart();
 
 // Ends the guard once the application object is built; later messages go their usual way.
 void endWindowSystemGuard();
+
+// The keys that switch the keyboard layout on this platform, as a pupil reads them.
+QString layoutSwitchKeys();
