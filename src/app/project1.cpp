@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAINER_APP_ID));
     installFontSubstitutes();
     createWindowSet();
-    Form1->show();
+    showMainPage();
     const int result = TrainerApplication::exec();
     destroyWindowSet();
     return result;

@@ -10,8 +10,11 @@
 #include "shell/unit2.h"
 #include "shell/unit6.h"
 
+#include "toolkit/trainerapplication.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <functional>
 
 void createWindowSet()
 {
@@ -42,4 +45,48 @@ void destroyWindowSet()
     Hard = nullptr;
     fAbout = nullptr;
     Form3 = nullptr;
+}
+
+namespace {
+
+// Posts `work` once `window` has been painted for the first time.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so it runs once the paint is done and the frame is out.
+            QMetaObject::invokeMethod(qApp, m_work, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+}  // namespace
+
+void showMainPage()
+{
+    Form1->show();
+    new AfterFirstFrame(Form1, beforeFirstInput(finishWindowSet));
+}
+
+void finishWindowSet()
+{
+    if (!Form1) return;  // the window set is gone already
+    for (TForm *w : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2), static_cast<TForm *>(Easy),
+                     static_cast<TForm *>(Norma), static_cast<TForm *>(Hard), static_cast<TForm *>(fAbout),
+                     static_cast<TForm *>(Form3)}) {
+        w->designNow();
+        for (const TPicture *picture : w->findChildren<TPicture *>()) picture->load();
+    }
 }

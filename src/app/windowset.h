@@ -8,3 +8,11 @@
 
 void createWindowSet();
 void destroyWindowSet();
+
+// Shows the main page. What the other windows still need before they are first shown (their
+// controls' fonts and colours, labels sized to their text, pictures read) is done in the
+// idle moment after the main page's first frame, and at the latest before the first input.
+void showMainPage();
+
+// Does that at once (tests, and the idle moment itself).
+void finishWindowSet();

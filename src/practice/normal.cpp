@@ -39,11 +39,6 @@ TNorma::TNorma(QWidget *parent) : TForm(parent)
     // Label1 stands on Button4 and may reach into the picture's box at the end of a run;
     // the verdict must stay readable over the picture.
     Label1->raise();
-    // The instruction keeps its designed centre but grows to its text where the font that
-    // stands in for the designed one runs wider.
-    const int centre = Label2->x() + Label2->width() / 2;
-    Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
-    Label2->move(centre - Label2->width() / 2, Label2->y());
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) nameChoice(button);
 
     connectHandler(Button2, &QPushButton::clicked, this, &TNorma::Button2Click);
@@ -52,6 +47,15 @@ TNorma::TNorma(QWidget *parent) : TForm(parent)
     connectHandler(RadioButton1, &QRadioButton::toggled, this, &TNorma::RadioButton1Change);
     connectHandler(RadioButton2, &QRadioButton::toggled, this, &TNorma::RadioButton2Change);
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TNorma::RadioButton3Change);
+}
+
+void TNorma::finishDesign()
+{
+    // The instruction keeps its designed centre but grows to its text where the font that
+    // stands in for the designed one runs wider.
+    const int centre = Label2->x() + Label2->width() / 2;
+    Label2->resize(qMax(Label2->width(), Label2->sizeHint().width()), Label2->height());
+    Label2->move(centre - Label2->width() / 2, Label2->y());
 }
 
 void TNorma::Button4Click()

@@ -30,6 +30,7 @@ public:
     QWidget *openingFocus() const override { return Button4; }
 
 protected:
+    void finishDesign() override;
     void FormShow() override;
 
 private:

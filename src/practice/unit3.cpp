@@ -34,7 +34,7 @@ TEasy::TEasy(QWidget *parent) : TForm(parent)
     setupUi(this);
     applyDesign();
 
-    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) setChoice(button, QString());
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) nameChoice(button);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TEasy::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TEasy::Button2Click);
@@ -42,6 +42,11 @@ TEasy::TEasy(QWidget *parent) : TForm(parent)
     connectHandler(RadioButton1, &QRadioButton::toggled, this, &TEasy::RadioButton1Change);
     connectHandler(RadioButton2, &QRadioButton::toggled, this, &TEasy::RadioButton2Change);
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TEasy::RadioButton3Change);
+}
+
+void TEasy::finishDesign()
+{
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->adjustSize();
 }
 
 void TEasy::Button1Click()

@@ -27,6 +27,7 @@ public:
     QWidget *openingFocus() const override { return Button1; }
 
 protected:
+    void finishDesign() override;
     void FormShow() override;
     void FormHide() override;
 

@@ -45,15 +45,19 @@ THard::THard(QWidget *parent) : TForm(parent)
     // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
     Label4->setText(QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами"));
     Label2->setText(QStringLiteral("  Ответ неверный. \r\nПопробуй ещё раз!"));
-    // Labels size themselves to their text from their designed top-left corner.
-    for (QLabel *label : {Label2, Label4, Label5}) label->adjustSize();
-    setLabel1(QString());
     LayoutHint->setText(QStringLiteral("Переключи клавиатуру на английский язык\n(%1)").arg(layoutSwitchKeys()));
 
     connectHandler(Button1, &QPushButton::clicked, this, &THard::Button1Click);
     connectHandler(Edit1, &QLineEdit::textChanged, this, &THard::Edit1Change);
     connectHandler(Button2, &QPushButton::clicked, this, &THard::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
+}
+
+void THard::finishDesign()
+{
+    // Labels size themselves to their text from their designed top-left corner.
+    for (QLabel *label : {Label2, Label4, Label5}) label->adjustSize();
+    setLabel1(Label1->text());
 }
 
 void THard::Button1Click()

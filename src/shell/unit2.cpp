@@ -50,9 +50,6 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
         }
     }
 
-    // Labels size themselves to their text from their stored top-left corner.
-    for (QLabel *label : findChildren<QLabel *>()) label->adjustSize();
-
     // The vector is complete, so the rows keep their addresses.
     for (const LevelButton &row : m_levelButtons)
         connect(row.button, &QPushButton::clicked, this, [this, &row] { runHandler([&] { LevelButtonClick(row); }); });
@@ -70,6 +67,12 @@ void TForm2::LevelButtonClick(const LevelButton &row)
 void TForm2::bGeneralPageClick() { handOver(this, Form1); }
 
 void TForm2::Button10Click() { handOver(this, Form3); }
+
+void TForm2::finishDesign()
+{
+    // Labels size themselves to their text from their stored top-left corner.
+    for (QLabel *label : findChildren<QLabel *>()) label->adjustSize();
+}
 
 QWidget *TForm2::openingFocus() const
 {

@@ -33,6 +33,7 @@ public:
     QWidget *openingFocus() const override;
 
 protected:
+    void finishDesign() override;
     void FormShow() override;
     void FormHide() override;
 

@@ -32,9 +32,6 @@ TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
         {Button6, 5, QColor(0xE0, 0xBE, 0xEB)},
     }};
 
-    // The title labels size themselves to their text; they keep the window's colour.
-    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
-
     for (const ModuleButton &row : m_moduleButtons) {
         connect(row.button, &QPushButton::clicked, this, [this, &row] { runHandler([&] { ModuleButtonClick(row); }); });
         row.button->installEventFilter(this);
@@ -66,5 +63,11 @@ void TForm3::ModuleButtonClick(const ModuleButton &row)
 void TForm3::ModuleButtonMouseEnter(const ModuleButton &row) { setColor(row.hover); }
 
 void TForm3::ModuleButtonMouseLeave(const ModuleButton &) { setColor(clInfoBk()); }
+
+void TForm3::finishDesign()
+{
+    // The title labels size themselves to their text; they keep the window's colour.
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
+}
 
 void TForm3::Button1Click() { handOver(this, Form1); }

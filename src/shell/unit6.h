@@ -33,6 +33,7 @@ public:
     QWidget *openingFocus() const override { return Button2; }
 
 protected:
+    void finishDesign() override;
     // Pointer enter and leave of the module buttons arrive here.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

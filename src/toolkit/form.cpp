@@ -23,11 +23,20 @@ void TForm::setColor(const QColor &color)
 void TForm::applyDesign()
 {
     setFixedSize(size());
+    m_designPending = true;
+}
+
+void TForm::designNow()
+{
+    if (!m_designPending) return;
+    m_designPending = false;
     applyAppearance(this);
+    finishDesign();
 }
 
 void TForm::setVisible(bool visible)
 {
+    if (visible) designNow();
     if (visible && !isVisible() && m_position == poDesktopCenter) {
         // move() places the frame, so the native window must exist for its frame to count.
         create();

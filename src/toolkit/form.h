@@ -33,6 +33,11 @@ public:
     // Where the focus is when the window opens (nullptr: where Qt puts it).
     virtual QWidget *openingFocus() const { return nullptr; }
 
+    // Gives the controls their fonts and colours (toolkit/appearance.h) and runs
+    // finishDesign(), once: when the window is first shown, or earlier in the idle moment
+    // after start-up.
+    void designNow();
+
     // Destroys the native window of a window the program holds hidden, once control is
     // back in the event loop; the next show builds it anew.
     void withdrawNativeWindowLater();
@@ -44,9 +49,13 @@ protected:
     virtual void FormHide() {}
     virtual void FormClose();
 
-    // Call once setupUi ran: fixes the client size to the designed size and gives the
-    // controls their fonts and colours (app/appearance.h).
+    // Call once setupUi ran: fixes the client size to the designed size; the fonts and
+    // colours of the controls follow with designNow().
     void applyDesign();
+
+    // What the window does to its controls once they have their fonts (labels sized to
+    // their text, and the like).
+    virtual void finishDesign() {}
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -55,6 +64,7 @@ protected:
 
 private:
     TPosition m_position = poDesigned;
+    bool m_designPending = false;
 };
 
 // Where a window whose frame has the size `outer` opens on a screen whose free area is

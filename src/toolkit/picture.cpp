@@ -5,29 +5,60 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 TPicture::TPicture(QWidget *parent) : QWidget(parent) {}
+
+TPicture::~TPicture() = default;
 
 void TPicture::setSource(const QString &resourcePath)
 {
     m_source = resourcePath;
-    m_renderer.load(resourcePath);
+    m_renderer.reset();
+    m_rendered = QPixmap();
     update();
 }
 
 void TPicture::setStretch(bool stretch)
 {
     m_stretch = stretch;
+    m_rendered = QPixmap();
     update();
+}
+
+void TPicture::load() const
+{
+    if (!m_renderer) m_renderer = std::make_unique<QSvgRenderer>(m_source);
+}
+
+QSize TPicture::pictureSize() const
+{
+    load();
+    return m_renderer->defaultSize();
+}
+
+bool TPicture::hasPicture() const
+{
+    load();
+    return m_renderer->isValid();
 }
 
 void TPicture::paintEvent(QPaintEvent *)
 {
-    if (!m_renderer.isValid()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF target = m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(pictureSize()));
-    m_renderer.render(&painter, target);
+    if (!hasPicture()) return;
+    const qreal scale = devicePixelRatioF();
+    if (m_rendered.isNull() || m_rendered.deviceIndependentSize().toSize() != size()
+        || !qFuzzyCompare(m_rendered.devicePixelRatio(), scale)) {
+        // Rendered as onto the control itself: at the picture's own size from the top-left
+        // corner and cut off at the control's edges, or stretched to fill the control.
+        m_rendered = QPixmap((QSizeF(size()) * scale).toSize());
+        m_rendered.setDevicePixelRatio(scale);
+        m_rendered.fill(Qt::transparent);
+        QPainter painter(&m_rendered);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_renderer->render(&painter, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(pictureSize())));
+    }
+    QPainter(this).drawPixmap(0, 0, m_rendered);
 }
 
 namespace {

@@ -2,11 +2,15 @@
 #pragma once
 // A picture control for the vector pictures of the windows. It draws its SVG either at
 // the picture's own size from the top-left corner, cut off at the control's edges, or
-// stretched to fill the control. Drawing goes straight to the device, so the picture stays
-// crisp at any display scale.
+// stretched to fill the control, rendered for the display's scale so that it stays crisp.
+// The SVG is read when the picture is first needed, and rendered once for each size and
+// scale it is drawn at; later paints copy that image.
 
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
 
 class TPicture : public QWidget {
     Q_OBJECT
@@ -15,6 +19,7 @@ class TPicture : public QWidget {
 
 public:
     explicit TPicture(QWidget *parent = nullptr);
+    ~TPicture() override;
 
     QString source() const { return m_source; }
     void setSource(const QString &resourcePath);
@@ -23,8 +28,11 @@ public:
     void setStretch(bool stretch);
 
     // The picture's own size in pixels (its SVG width and height).
-    QSize pictureSize() const { return m_renderer.defaultSize(); }
-    bool hasPicture() const { return m_renderer.isValid(); }
+    QSize pictureSize() const;
+    bool hasPicture() const;
+
+    // Reads the SVG now, if it was not read yet (the idle moment after start-up).
+    void load() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,7 +40,8 @@ protected:
 private:
     QString m_source;
     bool m_stretch = false;
-    QSvgRenderer m_renderer;
+    mutable std::unique_ptr<QSvgRenderer> m_renderer;  // read on first need
+    QPixmap m_rendered;                                // the picture as last drawn
 };
 
 // The window icon that all visible windows share, rendered from its SVG at the usual sizes.

@@ -26,6 +26,23 @@ TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(ar
 
 namespace {
 
+std::function<void()> pendingWork;
+
+}  // namespace
+
+std::function<void()> beforeFirstInput(std::function<void()> work)
+{
+    pendingWork = std::move(work);
+    return [] {
+        if (!pendingWork) return;
+        const std::function<void()> work = std::move(pendingWork);
+        pendingWork = nullptr;
+        work();
+    };
+}
+
+namespace {
+
 bool isReturnKey(const QEvent *event)
 {
     if (event->type() != QEvent::KeyPress) return false;
@@ -76,6 +93,11 @@ bool isPupilInput(const QEvent *event)
 
 bool TrainerApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (pendingWork && isPupilInput(event)) {
+        const std::function<void()> work = std::move(pendingWork);
+        pendingWork = nullptr;
+        work();
+    }
     // Input queued while the machine was busy may reach a window that a hand-over has hidden
     // since; it must do nothing there, so that one window stays the only one shown.
     if (receiver->isWidgetType() && isPupilInput(event)) {

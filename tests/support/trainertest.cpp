@@ -25,6 +25,8 @@ void startProgram()
 {
     destroyWindowSet();
     createWindowSet();
+    // The program's idle moment after the first frame comes before any input of a test.
+    finishWindowSet();
     Form1->show();
     Form1->activateWindow();
 }
@@ -138,6 +140,7 @@ int runTrainerTest(QObject *test, int argc, char **argv)
     installFontSubstitutes();
     failOnErrorReports();
     createWindowSet();
+    finishWindowSet();
     const int result = QTest::qExec(test, argc, argv);
     destroyWindowSet();
     return result;

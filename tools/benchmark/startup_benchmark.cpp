@@ -1,50 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures how long it takes from the start of main() until the first window is shown and
-// painted, and the peak memory of the process.
+// Start-up, inside the process: from the start of main() until the first window has been
+// painted once, and the peak memory then.
 //   startup_benchmark bare     a bare QWidget of the main page's size
 //   startup_benchmark text     the same with one line of text, so the font system starts too
 //   startup_benchmark trainer  the whole window set, as the program starts
-// scripts/benchmark.sh runs both many times and compares them.
+//   startup_benchmark trainer-idle   the same, until the work the program leaves for the
+//                                    idle moment after the first frame is done too
+//   startup_benchmark bare-run a bare window that stays open (for whole-process timing)
+// scripts/benchmark.sh runs them in alternation and compares them.
 
-#include "toolkit/fonts.h"
-#include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
+#include "toolkit/fonts.h"
+#include "toolkit/trainerapplication.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
 
+namespace {
+
+QElapsedTimer timer;
+double firstFrameMs = 0;
+long firstFramePeak = 0;
+
+long peakKiB();
+
+// Notes the time and memory once `window` has been painted for the first time, and ends
+// the event loop.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Runs once the paint event has been handled.
+            QTimer::singleShot(0, [] {
+                firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
+                firstFramePeak = peakKiB();
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    QElapsedTimer timer;
     timer.start();
     const char *mode = argc > 1 ? argv[1] : "trainer";
-    const bool bare = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "text") == 0;
+    const bool bare = std::strncmp(mode, "bare", 4) == 0 || std::strcmp(mode, "text") == 0;
     TrainerApplication app(argc, argv);
-    QWidget *shown = nullptr;
     QWidget plain;
+    QWidget *shown = nullptr;
     if (bare) {
         if (std::strcmp(mode, "text") == 0) new QLabel(QStringLiteral("Тренажёр правописания"), &plain);
         plain.resize(685, 515);
-        plain.show();
         shown = &plain;
     } else {
         installFontSubstitutes();
         createWindowSet();
-        Form1->show();
         shown = Form1;
     }
-    // The first frame: everything the pupil sees on the main page painted once.
-    shown->grab();
-    QCoreApplication::processEvents();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s %.2f ms, peak memory %ld KiB\n", mode, ms, usage.ru_maxrss);
+    if (std::strcmp(mode, "bare-run") == 0) {
+        plain.show();
+        return QCoreApplication::exec();
+    }
+    if (bare)
+        shown->show();
+    else
+        showMainPage();  // as the program body does
+    // Installed last, so it sees the first paint before anything the program waits for.
+    FirstFrame firstFrame(shown);
+    QCoreApplication::exec();
+    if (std::strcmp(mode, "trainer-idle") == 0) {
+        // What is left for the idle moment runs now, as the event loop would run it.
+        finishWindowSet();
+        firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
+        firstFramePeak = peakKiB();
+    }
+    std::printf("%s %.2f ms, peak memory %ld KiB\n", mode, firstFrameMs, firstFramePeak);
     if (!bare) destroyWindowSet();
     return 0;
 }

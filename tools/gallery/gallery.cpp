@@ -66,6 +66,7 @@ int main(int argc, char **argv)
         return ErrorReport::Choice::GoOn;
     });
     createWindowSet();
+    finishWindowSet();
     Form1->show();
     Gallery gallery(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"), scale);
     shootPictures(gallery);
