@@ -15,7 +15,9 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release --parallel "$(nproc)" --target test_monkey >/dev/null
 for seed in "${seeds[@]}"; do
     start=$(date +%s)
-    QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 MONKEY_EVENTS="$events" MONKEY_SEED="$seed" \
+    # A long soak runs past Qt Test's watchdog of five minutes a test function.
+    QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 \
+        MONKEY_EVENTS="$events" MONKEY_SEED="$seed" \
         build-release/tests/test_monkey -silent -maxwarnings 0
     echo "seed $seed: $events events, no rule broken, $(( $(date +%s) - start )) s"
 done
