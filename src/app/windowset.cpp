@@ -74,6 +74,8 @@ private:
 
 }  // namespace
 
+QList<TForm *> windowSet() { return {Form1, Form2, Easy, Norma, Hard, fAbout, Form3}; }
+
 void showMainPage()
 {
     Form1->show();
@@ -83,9 +85,7 @@ void showMainPage()
 void finishWindowSet()
 {
     if (!Form1) return;  // the window set is gone already
-    for (TForm *w : {static_cast<TForm *>(Form1), static_cast<TForm *>(Form2), static_cast<TForm *>(Easy),
-                     static_cast<TForm *>(Norma), static_cast<TForm *>(Hard), static_cast<TForm *>(fAbout),
-                     static_cast<TForm *>(Form3)}) {
+    for (TForm *w : windowSet()) {
         w->designNow();
         for (const TPicture *picture : w->findChildren<TPicture *>()) picture->load();
     }

@@ -6,8 +6,14 @@
 // A, B, OTV, TOTV) its start value, so destroyWindowSet() then createWindowSet() is a true
 // start of the program.
 
+#include <QList>
+
 void createWindowSet();
 void destroyWindowSet();
+
+// The seven visible windows, in the order of the window set.
+class TForm;
+QList<TForm *> windowSet();
 
 // Shows the main page. What the other windows still need before they are first shown (their
 // controls' fonts and colours, labels sized to their text, pictures read) is done in the

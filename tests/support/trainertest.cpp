@@ -69,7 +69,7 @@ bool shown(const QWidget *window, const char *name)
     return w && w->isVisible();
 }
 
-QList<TForm *> visibleWindows() { return {Form1, Form2, Easy, Norma, Hard, fAbout, Form3}; }
+QList<TForm *> visibleWindows() { return windowSet(); }
 
 TForm *shownWindow()
 {
