@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/platform.h"
 
+#include <QApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -57,3 +58,10 @@ bool guardWindowSystemStart()
 }
 
 void endWindowSystemGuard() { qInstallMessageHandler(previousHandler); }
+
+void applyPlatformStyle()
+{
+#ifdef Q_OS_WIN
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
+}

@@ -11,3 +11,9 @@ bool guardWindowSystemStart();
 
 // Ends the guard once the application object is built; later messages go their usual way.
 void endWindowSystemGuard();
+
+// The widget style the windows are designed for, set on the application object. Windows'
+// own style ignores the button colours of the windows (START would come out white), so on
+// Windows the windows draw with Fusion, the style Qt uses on a plain Linux desktop; elsewhere
+// the style stays Qt's choice.
+void applyPlatformStyle();
