@@ -48,11 +48,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
-# The window of the given title that is shown, waiting up to the given seconds.
+# A shown window whose title begins with the given one (Qt adds " - " and the program's
+# name), waiting up to the given seconds.
 shown_window() {  # title seconds
     local until=$(($(date +%s) + $2)) id
     while (($(date +%s) < until)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.5
     done

@@ -25,7 +25,7 @@ elapsed() { echo "$(($(date +%s) - start)) s"; }
 
 echo "== Debian packages"
 bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
-    wine wine64 nsis zip xvfb xauth xdotool x11-utils imagemagick
+    wine wine64 nsis zip xvfb xauth xdotool x11-utils imagemagick python3
 mkdir -p "$cache" "$out"
 
 echo "== Qt for Windows"
@@ -69,10 +69,13 @@ x86_64-w64-mingw32-objdump -p "$program" | grep -qE '^Subsystem\s+0*2\s' || { ec
 # The icon's sizes, read back by the host renderer.
 "$out/host/packaging/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
 # The version information, in UTF-16 as Windows keeps it.
-for text in "Тренажёр правописания" "Spelling Trainer" "$version"; do
-    grep -c "$(printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE)" "$program" >/dev/null ||
-        { echo "The version information lacks \"$text\"" >&2; exit 1; }
-done
+python3 - "$program" "Тренажёр правописания" "Spelling Trainer" "$version" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+missing = [text for text in sys.argv[2:] if text.encode("utf-16-le") not in data]
+if missing:
+    sys.exit("The version information lacks " + ", ".join(missing))
+PY
 echo "64-bit Windows GUI program, system DLLs only, icon and version information in place"
 
 echo "== ZIP"
