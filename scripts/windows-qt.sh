@@ -43,6 +43,13 @@ fi
 [ -n "$source_dir" ] && [ -f "$source_dir/CMakeLists.txt" ] || { echo "No qtbase source in $cache/src" >&2; exit 1; }
 version=$(basename "$source_dir")
 
+# Qt 6.4.2 keeps its "dynamicgl" feature on when OpenGL is switched off, and the Windows
+# platform plugin then asks OpenGL whether it is a software one in one place that only that
+# feature guards; guard it by OpenGL too, as the rest of the plugin is (an edit of the
+# unpacked source that the build needs, made once).
+sed -i '/^static inline bool isSoftwareGl()$/,/^}$/ s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$source_dir/src/plugins/platforms/windows/qwindowswindow.cpp"
+
 echo "== Building $version for Windows (static, release), about half an hour" >&2
 build=$cache/qt6-mingw-build
 start=$(date +%s)
