@@ -89,8 +89,9 @@ if main=$(shown_window "Главная страница" 180); then
             pass "Module 1 opens the block and level chooser"
             sleep 1
             shot 3-level-chooser
-            # The easy level of block 1 (Button1 of unit2.ui at 104,56, 142 x 39)
-            click "$levels" 175 75
+            # The easy level of block 1 (Button20 of unit2.ui, 160 x 39, in the panel module1:
+            # 104,354 from the window's corner)
+            click "$levels" 184 373
             if easy=$(shown_window "Лёгкий уровень" 30); then
                 pass "the easy level opens"
                 sleep 1

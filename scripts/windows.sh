@@ -56,16 +56,17 @@ program=$stage/spelling-trainer.exe
 
 echo "== Checks of the program"
 # Only DLLs that every Windows has: no MinGW runtime, no Qt.
-dlls=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+headers=$(x86_64-w64-mingw32-objdump -f -p "$program")
+dlls=$(echo "$headers" | sed -n 's/^\s*DLL Name: //p' | sort -u)
 echo "Imports:" $dlls
-unexpected=$(echo "$dlls" | grep -viE '^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|setupapi|wtsapi32|d3d11|dxgi|dwrite|d2d1|netapi32|userenv|mpr|authz|rpcrt4|uuid|msvcrt|api-ms-win-[a-z0-9-]*)\.dll$' || true)
+unexpected=$(echo "$dlls" | grep -viE '^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|shcore|setupapi|wtsapi32|d3d9|d3d11|dxgi|dwrite|d2d1|netapi32|userenv|mpr|authz|rpcrt4|uuid|msvcrt|api-ms-win-[a-z0-9-]*)\.dll$' || true)
 if [ -n "$unexpected" ]; then
     echo "The program needs DLLs that Windows does not have: $unexpected" >&2
     exit 1
 fi
-x86_64-w64-mingw32-objdump -f "$program" | grep -q "file format pei-x86-64" || { echo "not a 64-bit Windows program" >&2; exit 1; }
+grep -q "file format pei-x86-64" <<<"$headers" || { echo "not a 64-bit Windows program" >&2; exit 1; }
 # A program with windows (subsystem 2), not a console one (3).
-x86_64-w64-mingw32-objdump -p "$program" | grep -qE '^Subsystem\s+0*2\s' || { echo "not a Windows GUI program" >&2; exit 1; }
+grep -qE '^Subsystem\s+0*2\s' <<<"$headers" || { echo "not a Windows GUI program" >&2; exit 1; }
 # The icon's sizes, read back by the host renderer.
 "$out/host/packaging/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
 # The version information, in UTF-16 as Windows keeps it.
