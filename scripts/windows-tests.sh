@@ -12,7 +12,7 @@ repo=$PWD
 cache=${TRAINER_WINDOWS_CACHE:-/work/cache-win}
 out=build-windows
 tests=("$@")
-((${#tests[@]})) || tests=(test_wordbanks test_fonts test_mainpage test_hard)
+((${#tests[@]})) || tests=(test_wordbanks test_fonts test_mainpage test_pictures)
 
 qt=$cache/qt6-mingw
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$out/host/TrainerHostTools.cmake" ] ||
@@ -27,13 +27,16 @@ nice -n 10 cmake --build "$out/tests" --parallel 2 --target "${tests[@]}"
 
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 export QT_QPA_PLATFORM=offscreen
+# Qt puts the programs of a Windows build at the top of the build folder.
 passed=0 failed=0
 for name in "${tests[@]}"; do
     start=$(date +%s)
     status=0
-    xvfb-run -a wine "$out/tests/tests/$name.exe" -silent >"$out/tests/$name.log" 2>&1 || status=$?
+    # A Windows program without a console writes its results to a file, not to Wine's output.
+    rm -f "$out/tests/$name.txt"
+    (cd "$out/tests" && xvfb-run -a wine "$name.exe" -o "$name.txt,txt") >"$out/tests/$name.log" 2>&1 || status=$?
     echo "== $name: exit code $status after $(($(date +%s) - start)) s"
-    tr -d '\r' <"$out/tests/$name.log" | grep -E "^(FAIL|Totals|QWARN|XFAIL)" | head -20 || true
+    tr -d '\r' <"$out/tests/$name.txt" 2>/dev/null | grep -E "^(FAIL|Totals)" | head -20 || true
     if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "$passed passed, $failed failed"
