@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -21,10 +22,13 @@ const std::vector<FontSubstitute> &fontSubstitutes()
 
 void installFontSubstitutes()
 {
-#ifndef Q_OS_WIN
+    // The stand-ins built into the program (the Windows build carries those that Windows
+    // lacks; see src/CMakeLists.txt), then the table: a substitute is drawn only where the
+    // named family itself is missing.
+    QDirIterator builtIn(QStringLiteral(":/fonts"), QDir::Files);
+    while (builtIn.hasNext()) QFontDatabase::addApplicationFont(builtIn.next());
     for (const FontSubstitute &f : fontSubstitutes())
         QFont::insertSubstitution(QLatin1String(f.family), QLatin1String(f.substitute));
-#endif
 }
 
 QString installedFamily(const QString &family)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows name Windows desktop fonts. Elsewhere each family is mapped to an installed
-// font of similar width that covers Latin and Cyrillic.
+// The windows name Windows desktop fonts. Where a family is missing (on Linux all of them; on
+// Windows AR CARTER and often Century), it is drawn with a font of similar width that covers
+// Latin and Cyrillic: installed from Debian's packages on Linux, built into the program for
+// Windows.
 
 #include <QString>
 #include <vector>
@@ -13,7 +15,8 @@ struct FontSubstitute {
 
 const std::vector<FontSubstitute> &fontSubstitutes();
 
-// Registers the substitutes with Qt; call once before the first window is built.
+// Adds the fonts built into the program and registers the substitutes with Qt; call once
+// after the application object is built and before the first window is.
 void installFontSubstitutes();
 
 // The family to draw `family` with: the family itself where it is installed, otherwise its

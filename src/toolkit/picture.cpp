@@ -1,99 +1,168 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
-#include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Scales are told apart in whole percent, as the renderings are named.
+bool sameScale(qreal a, qreal b) { return std::abs(a - b) < 0.005; }
+
+int devicePixels(int logical, qreal scale) { return int(std::ceil(logical * scale - 1e-9)); }
+
+}  // namespace
+
+PictureSet::PictureSet(const QString &source)
+{
+    const QFileInfo svg(source);
+    m_folder = svg.path() + QLatin1Char('/') + svg.completeBaseName();
+    const QStringList renderings = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString &name : renderings) {
+        bool ok = false;
+        const int percent = QFileInfo(name).completeBaseName().toInt(&ok);
+        if (ok && percent > 0) m_scales.push_back(percent / 100.0);
+    }
+    std::sort(m_scales.begin(), m_scales.end());
+    // The own size is written in every rendering; read from the first one's header only.
+    if (!m_scales.empty()) {
+        const QStringList size =
+            QImageReader(renderingPath(m_scales.front())).text(QStringLiteral("PictureSize")).split(QLatin1Char(','));
+        if (size.size() == 2) m_size = QSize(size[0].toInt(), size[1].toInt());
+    }
+    if (m_size.isEmpty()) m_scales.clear();
+}
+
+QString PictureSet::renderingPath(qreal scale) const
+{
+    return QStringLiteral("%1/%2.png").arg(m_folder).arg(qRound(scale * 100));
+}
+
+qreal PictureSet::renderedScale(qreal scale) const
+{
+    auto found = std::find_if(m_scales.begin(), m_scales.end(),
+                              [scale](qreal rendered) { return rendered > scale || sameScale(rendered, scale); });
+    return found == m_scales.end() ? m_scales.back() : *found;
+}
+
+QImage PictureSet::rendering(qreal scale, QPoint *offset) const
+{
+    QImage image(renderingPath(scale));
+    const QStringList place = image.text(QStringLiteral("Offset")).split(QLatin1Char(','));
+    *offset = place.size() == 2 ? QPoint(place[0].toInt(), place[1].toInt()) : QPoint();
+    return image;
+}
+
+PictureSet::Drawing PictureSet::drawing(qreal devicePixelRatio) const
+{
+    if (!isValid()) return {};
+    const qreal scale = renderedScale(devicePixelRatio);
+    QPoint offset;
+    QImage image = rendering(scale, &offset);
+    QPointF deviceOffset = offset;
+    if (!sameScale(scale, devicePixelRatio)) {
+        const qreal factor = devicePixelRatio / scale;
+        image = image.scaled(QSize(qRound(image.width() * factor), qRound(image.height() * factor)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        deviceOffset *= factor;
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return {pixmap, deviceOffset / devicePixelRatio};
+}
+
+QPixmap PictureSet::stretched(const QSize &logicalSize, qreal devicePixelRatio) const
+{
+    if (!isValid() || logicalSize.isEmpty()) return {};
+    // The scale the picture is shown at, in each direction; the larger one decides.
+    const qreal scale = renderedScale(
+        devicePixelRatio
+        * std::max(qreal(logicalSize.width()) / m_size.width(), qreal(logicalSize.height()) / m_size.height()));
+    QPoint offset;
+    const QImage image = rendering(scale, &offset);
+    // The view box's part of the rendering.
+    QImage viewBox(devicePixels(m_size.width(), scale), devicePixels(m_size.height(), scale),
+                   QImage::Format_ARGB32_Premultiplied);
+    viewBox.fill(Qt::transparent);
+    QPainter painter(&viewBox);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(offset, image);
+    painter.end();
+    const QSize deviceSize(devicePixels(logicalSize.width(), devicePixelRatio),
+                           devicePixels(logicalSize.height(), devicePixelRatio));
+    if (viewBox.size() != deviceSize)
+        viewBox = viewBox.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(viewBox));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
 
 TPicture::TPicture(QWidget *parent) : QWidget(parent) {}
-
-TPicture::~TPicture() = default;
 
 void TPicture::setSource(const QString &resourcePath)
 {
     m_source = resourcePath;
-    m_renderer.reset();
-    m_rendered = QPixmap();
+    m_pictures = PictureSet();
+    m_found = false;
+    m_drawn = QPixmap();
     update();
 }
 
 void TPicture::setStretch(bool stretch)
 {
     m_stretch = stretch;
-    m_rendered = QPixmap();
+    m_drawn = QPixmap();
     update();
 }
 
-void TPicture::load() const
+const PictureSet &TPicture::pictures() const
 {
-    if (!m_renderer) m_renderer = std::make_unique<QSvgRenderer>(m_source);
-}
-
-QSize TPicture::pictureSize() const
-{
-    load();
-    return m_renderer->defaultSize();
-}
-
-bool TPicture::hasPicture() const
-{
-    load();
-    return m_renderer->isValid();
+    if (!m_found) {
+        m_pictures = PictureSet(m_source);
+        m_found = true;
+    }
+    return m_pictures;
 }
 
 void TPicture::paintEvent(QPaintEvent *)
 {
-    if (!hasPicture()) return;
+    const PictureSet &pictures = this->pictures();
+    if (!pictures.isValid()) return;
+    // Stretched, the view box fills the control; otherwise the picture keeps its own size
+    // from the top-left corner, with what it draws past its view box, cut off at the edges.
+    const QSize target = m_stretch ? size() : pictureSize();
     const qreal scale = devicePixelRatioF();
-    if (m_rendered.isNull() || m_rendered.deviceIndependentSize().toSize() != size()
-        || !qFuzzyCompare(m_rendered.devicePixelRatio(), scale)) {
-        // Rendered as onto the control itself: at the picture's own size from the top-left
-        // corner and cut off at the control's edges, or stretched to fill the control.
-        m_rendered = QPixmap((QSizeF(size()) * scale).toSize());
-        m_rendered.setDevicePixelRatio(scale);
-        m_rendered.fill(Qt::transparent);
-        QPainter painter(&m_rendered);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_renderer->render(&painter, m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(pictureSize())));
+    if (m_drawn.isNull() || target != m_drawnSize || !sameScale(scale, m_drawnScale)) {
+        if (m_stretch) {
+            m_drawn = pictures.stretched(target, scale);
+            m_drawnOffset = QPointF();
+        } else {
+            const PictureSet::Drawing drawing = pictures.drawing(scale);
+            m_drawn = drawing.pixmap;
+            m_drawnOffset = drawing.offset;
+        }
+        m_drawnSize = target;
+        m_drawnScale = scale;
     }
-    QPainter(this).drawPixmap(0, 0, m_rendered);
+    if (m_drawn.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(m_drawnOffset, m_drawn);
 }
 
-namespace {
-
-// Renders the icon's SVG at whatever size a window manager or task bar asks for, when it
-// asks, so that start-up does not pay for sizes nobody uses.
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(const QString &path) : m_path(path) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        QSvgRenderer renderer(m_path);
-        const QSizeF size = QSizeF(renderer.defaultSize()).scaled(rect.size(), Qt::KeepAspectRatio);
-        painter->setRenderHint(QPainter::Antialiasing);
-        renderer.render(painter, QRectF(QPointF(rect.x() + (rect.width() - size.width()) / 2,
-                                                rect.y() + (rect.height() - size.height()) / 2),
-                                        size));
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine *clone() const override { return new SvgIconEngine(m_path); }
-
-private:
-    QString m_path;
-};
-
-}  // namespace
-
-QIcon trainerIcon() { return QIcon(new SvgIconEngine(QStringLiteral(":/art/icon_monkey.svg"))); }
+QIcon trainerIcon()
+{
+    // The icon's renderings, one per size; a window manager or task bar takes the size it
+    // wants, and only that one is read.
+    QIcon icon;
+    QDirIterator renderings(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+    while (renderings.hasNext()) icon.addFile(renderings.next());
+    return icon;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/platform.h"
 
+#include <QApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -65,5 +66,12 @@ QString layoutSwitchKeys()
 #else
     // Desktops differ; these two are the common ones.
     return QStringLiteral("Alt+Shift или Super+Пробел");
+#endif
+}
+
+void applyPlatformStyle()
+{
+#ifdef Q_OS_WIN
+    QApplication::setStyle(QStringLiteral("Fusion"));
 #endif
 }

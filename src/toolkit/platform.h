@@ -16,3 +16,9 @@ void endWindowSystemGuard();
 
 // The keys that switch the keyboard layout on this platform, as a pupil reads them.
 QString layoutSwitchKeys();
+
+// The widget style the windows are designed for, set on the application object. Windows'
+// own style ignores the button colours of the windows (START would come out white), so on
+// Windows the windows draw with Fusion, the style Qt uses on a plain Linux desktop; elsewhere
+// the style stays Qt's choice.
+void applyPlatformStyle();

@@ -5,6 +5,7 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/focusring.h"
 #include "toolkit/form.h"
+#include "toolkit/platform.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(ar
     setApplicationName(QStringLiteral("spelling-trainer"));
     setApplicationDisplayName(QStringLiteral("Тренажёр правописания"));
     setApplicationVersion(QStringLiteral("5.2.6"));
+    applyPlatformStyle();
     // Qt's translation is built into the program, so the menus are Russian everywhere.
     auto *qtTexts = new QTranslator(this);
     if (qtTexts->load(QStringLiteral(":/translations/qtbase_ru.qm"))) installTranslator(qtTexts);

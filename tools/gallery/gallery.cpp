@@ -10,11 +10,8 @@
 #include "app/windowset.h"
 #include "shell/unit1.h"
 
-#include <QDirIterator>
-#include <QIcon>
-#include <QPainter>
+#include <QDir>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <cstdio>
 
 Gallery::Gallery(const QString &folder, qreal scale) : m_folder(folder), m_scale(scale)
@@ -34,20 +31,13 @@ namespace {
 
 void shootPictures(Gallery &gallery)
 {
-    QDirIterator it(QStringLiteral(":/art"), {QStringLiteral("*.svg")});
-    while (it.hasNext()) {
-        const QString file = it.next();
-        QSvgRenderer renderer(file);
-        const QSize size = renderer.defaultSize() * gallery.scale();
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        const QString path =
-            gallery.folder().filePath(QStringLiteral("pictures/%1.png").arg(QFileInfo(file).baseName()));
-        pixmap.save(path);
+    // Every picture the program carries, as the picture control draws it at its own size on
+    // a display of the gallery's scale, with what it draws past its view box.
+    const QStringList names = QDir(QStringLiteral(":/art")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const PictureSet pictures(QStringLiteral(":/art/%1.svg").arg(name));
+        const QString path = gallery.folder().filePath(QStringLiteral("pictures/%1.png").arg(name));
+        pictures.drawing(gallery.scale()).pixmap.save(path);
         std::printf("%s\n", qPrintable(path));
     }
 }

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Smoke test of the Windows build under Wine on a virtual X display (Xvfb): starts the
+# program from its folder, waits for the main page, clicks START, Module 1 and the easy level
+# of block 1, then "На главную" back to the main page, and closes it with Alt+F4; the
+# program must end with exit code 0. A screenshot of every step goes to the output folder.
+# Then installs the installer silently (/S), checks the installed files and shortcuts,
+# uninstalls silently and checks that they are gone.
+#
+# Usage: windows-smoke.sh PROGRAM_FOLDER INSTALLER WINE_PREFIX OUTPUT_FOLDER
+set -euo pipefail
+if (($# != 4)); then
+    echo "usage: $0 PROGRAM_FOLDER INSTALLER WINE_PREFIX OUTPUT_FOLDER" >&2
+    exit 2
+fi
+folder=$(realpath "$1") installer=$(realpath "$2") out=$4
+export WINEPREFIX
+WINEPREFIX=$(realpath -m "$3")
+export WINEDEBUG=-all WINEARCH=win64
+# No Mono or Gecko: the trainer needs neither, and asking for them would wait for a click.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$out" "$WINEPREFIX"
+rm -f "$out"/*.png
+
+# A virtual display of its own.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=:$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+
+failures=0
+pass() { echo "PASS $*"; }
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== Making the Wine prefix $WINEPREFIX (once)"
+    wineboot --init >/dev/null 2>&1
+    wineserver -w
+fi
+
+# A shown window whose title begins with the given one (Qt adds " - " and the program's
+# name), waiting up to the given seconds.
+shown_window() {  # title seconds
+    local until=$(($(date +%s) + $2)) id
+    while (($(date +%s) < until)); do
+        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+
+# Clicks the point (x, y) of a window's client area; the control's place comes from its form.
+click() {  # window x y
+    local x y
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
+    xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+shot() { import -window root "$out/$1.png"; }
+
+echo "== The program under Wine"
+started=$(date +%s)
+(cd "$folder" && exec wine spelling-trainer.exe) >"$out/program.log" 2>&1 &
+program_pid=$!
+if main=$(shown_window "Главная страница" 180); then
+    pass "main page shown after $(($(date +%s) - started)) s"
+    sleep 2
+    shot 1-main-page
+    # START (Button1 of unit1.ui at 248,368, 191 x 65)
+    click "$main" 343 400
+    if chooser=$(shown_window "Выбор модуля" 30); then
+        pass "START opens the module chooser"
+        sleep 1
+        shot 2-module-chooser
+        # Module 1 (Button2 of unit6.ui at 74,148, 152 x 45)
+        click "$chooser" 150 170
+        if levels=$(shown_window "Выбор уровня" 30); then
+            pass "Module 1 opens the block and level chooser"
+            sleep 1
+            shot 3-level-chooser
+            # The easy level of block 1 (Button20 of unit2.ui, 160 x 39, in the panel module1:
+            # 104,354 from the window's corner)
+            click "$levels" 184 373
+            if easy=$(shown_window "Лёгкий уровень" 30); then
+                pass "the easy level opens"
+                sleep 1
+                shot 4-easy
+                # На главную (Button3 of unit3.ui at 24,448, 192 x 47)
+                click "$easy" 120 471
+                if main=$(shown_window "Главная страница" 30); then
+                    pass "На главную leads back to the main page"
+                    sleep 1
+                    shot 5-main-page-again
+                else
+                    fail "the main page did not come back"
+                fi
+            else
+                fail "the easy level did not open"
+            fi
+        else
+            fail "the block and level chooser did not open"
+        fi
+    else
+        fail "the module chooser did not open"
+    fi
+    xdotool windowfocus "$main" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+F4
+else
+    fail "no main page within 180 s"
+    shot 0-no-main-page
+fi
+status=0
+for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.5; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    fail "the program still runs 30 s after Alt+F4 on the main page"
+else
+    wait "$program_pid" || status=$?
+    program_pid=
+    if [ "$status" -eq 0 ]; then pass "closing the main page ends the program with exit code 0"; else fail "exit code $status"; fi
+fi
+if [ -s "$out/program.log" ]; then
+    echo "The program wrote:"
+    cat "$out/program.log"
+fi
+
+echo "== The installer under Wine"
+programs=$WINEPREFIX/drive_c/Program\ Files/Spelling\ Trainer
+menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Тренажёр\ правописания.lnk
+desktop=$WINEPREFIX/drive_c/users/Public/Desktop/Тренажёр\ правописания.lnk
+wine "$installer" /S >/dev/null 2>&1 && wineserver -w
+expected=$(cd "$folder" && find . -type f | sort)
+if [ -d "$programs" ]; then
+    installed=$(cd "$programs" && find . -type f ! -name uninstall.exe | sort)
+    if [ "$installed" = "$expected" ]; then
+        pass "installed the program's $(echo "$expected" | wc -l) files into Program Files"
+    else
+        fail "the installed files differ:"; diff <(echo "$expected") <(echo "$installed") || true
+    fi
+    cmp -s "$folder/spelling-trainer.exe" "$programs/spelling-trainer.exe" && pass "the installed program is the built one" ||
+        fail "the installed program differs from the built one"
+    [ -f "$programs/uninstall.exe" ] && pass "uninstaller in place" || fail "no uninstaller"
+else
+    fail "nothing installed in $programs"
+fi
+[ -f "$menu" ] && pass "Start-menu shortcut" || fail "no Start-menu shortcut at $menu"
+[ -f "$desktop" ] && pass "desktop shortcut" || fail "no desktop shortcut at $desktop"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' /v DisplayVersion 2>/dev/null |
+    grep -q DisplayVersion && pass "listed in Programs and Features" || fail "no uninstall entry in the registry"
+
+if [ -f "$programs/uninstall.exe" ]; then
+    # The uninstaller copies itself away and runs from there; wait for that copy too.
+    wine "$programs/uninstall.exe" /S >/dev/null 2>&1
+    wineserver -w
+    for _ in $(seq 30); do [ -e "$programs" ] || break; sleep 1; done
+    [ -e "$programs" ] && fail "uninstalling left $(cd "$programs" && find . | tr '\n' ' ')" || pass "uninstalled: the folder is gone"
+    [ -f "$menu" ] || [ -f "$desktop" ] && fail "uninstalling left a shortcut" || pass "uninstalled: the shortcuts are gone"
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' >/dev/null 2>&1 &&
+        fail "uninstalling left the registry entry" || pass "uninstalled: the registry entry is gone"
+fi
+
+echo "Screenshots in $out"
+if ((failures)); then
+    echo "Smoke test under Wine: $failures failed"
+    exit 1
+fi
+echo "Smoke test under Wine: all passed"

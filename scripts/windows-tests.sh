@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds Qt Test programs of the suite for Windows and runs them under Wine on the offscreen
+# platform: a check that the Windows build behaves as the Linux one, not a CI step (under
+# Wine a program takes minutes). Needs a run of scripts/windows.sh first (Qt for Windows in
+# the cache, the build-time tools in build-windows/host).
+# Usage: bash scripts/windows-tests.sh [test name ...]   (default: a few quick ones)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+cache=${TRAINER_WINDOWS_CACHE:-/work/cache-win}
+out=build-windows
+tests=("$@")
+((${#tests[@]})) || tests=(test_wordbanks test_fonts test_mainpage test_pictures)
+
+qt=$cache/qt6-mingw
+[ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$out/host/TrainerHostTools.cmake" ] ||
+    { echo "Run bash scripts/windows.sh first: it builds Qt for Windows and the build-time tools." >&2; exit 1; }
+
+cmake -S . -B "$out/tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/packaging/windows/mingw-w64-x86_64.cmake" \
+    -DTRAINER_HOST_TOOLS="$repo/$out/host/TrainerHostTools.cmake" \
+    -DTRAINER_BUILD_TESTS=ON -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+nice -n 10 cmake --build "$out/tests" --parallel 2 --target "${tests[@]}"
+
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_QPA_PLATFORM=offscreen
+# Qt puts the programs of a Windows build at the top of the build folder.
+passed=0 failed=0
+for name in "${tests[@]}"; do
+    start=$(date +%s)
+    status=0
+    # A Windows program without a console writes its results to a file, not to Wine's output.
+    rm -f "$out/tests/$name.txt"
+    (cd "$out/tests" && xvfb-run -a wine "$name.exe" -o "$name.txt,txt") >"$out/tests/$name.log" 2>&1 || status=$?
+    echo "== $name: exit code $status after $(($(date +%s) - start)) s"
+    tr -d '\r' <"$out/tests/$name.txt" 2>/dev/null | grep -E "^(FAIL|Totals)" | head -20 || true
+    if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+done
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the trainer for 64-bit Windows on Debian 12 and packs it: a folder with the program
+# (one static spelling-trainer.exe that needs only Windows' own DLLs) and its licences, that
+# folder as a ZIP, and an installer made with NSIS. Then starts the program under Wine, clicks
+# through it, and installs and uninstalls the installer silently (scripts/windows-smoke.sh).
+#
+# Installs what is missing from Debian (MinGW-w64, Wine, NSIS, ...). Qt for Windows is built
+# once from Debian's source package into a cache folder outside the repository
+# (scripts/windows-qt.sh; about half an hour of two cores), TRAINER_WINDOWS_CACHE or
+# /work/cache-win; later runs reuse it and take minutes. Everything else goes to
+# build-windows/:
+#   build-windows/SpellingTrainer-<version>-windows-x64.zip
+#   build-windows/SpellingTrainer-<version>-windows-x64-setup.exe
+#   build-windows/smoke/        the smoke test's screenshots
+# Set TRAINER_WINDOWS_SMOKE=0 to build and pack only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+cache=${TRAINER_WINDOWS_CACHE:-/work/cache-win}
+out=build-windows
+start=$(date +%s)
+elapsed() { echo "$(($(date +%s) - start)) s"; }
+
+echo "== Debian packages"
+bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
+    wine wine64 nsis zip xvfb xauth xdotool x11-utils imagemagick python3
+mkdir -p "$cache" "$out"
+
+echo "== Qt for Windows"
+qt=$(nice -n 19 bash scripts/windows-qt.sh "$cache" | tail -1)
+echo "Qt for Windows in $qt ($(elapsed))"
+
+echo "== Build-time tools for this machine"
+cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
+    -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler render_icon
+
+echo "== The trainer for Windows"
+# Qt's toolchain file chains to the MinGW one; naming it here keeps a Qt built from another
+# checkout usable.
+cmake -S . -B "$out/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/packaging/windows/mingw-w64-x86_64.cmake" \
+    -DTRAINER_HOST_TOOLS="$repo/$out/host/TrainerHostTools.cmake" \
+    -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+nice -n 10 cmake --build "$out/program" --parallel 2
+
+version=$(sed -n 's/^project(SpellingTrainer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=SpellingTrainer-$version-windows-x64
+stage=$out/stage/$name
+rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe"
+cmake --install "$out/program" --prefix "$stage" --strip >/dev/null
+program=$stage/spelling-trainer.exe
+
+echo "== Checks of the program"
+# Only DLLs that every Windows has: no MinGW runtime, no Qt.
+headers=$(x86_64-w64-mingw32-objdump -f -p "$program")
+dlls=$(echo "$headers" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+echo "Imports:" $dlls
+unexpected=$(echo "$dlls" | grep -viE '^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|shcore|setupapi|wtsapi32|d3d9|d3d11|dxgi|dwrite|d2d1|netapi32|userenv|mpr|authz|rpcrt4|uuid|msvcrt|api-ms-win-[a-z0-9-]*)\.dll$' || true)
+if [ -n "$unexpected" ]; then
+    echo "The program needs DLLs that Windows does not have: $unexpected" >&2
+    exit 1
+fi
+grep -q "file format pei-x86-64" <<<"$headers" || { echo "not a 64-bit Windows program" >&2; exit 1; }
+# A program with windows (subsystem 2), not a console one (3).
+grep -qE '^Subsystem\s+0*2\s' <<<"$headers" || { echo "not a Windows GUI program" >&2; exit 1; }
+# The icon's sizes, read back by the host renderer.
+"$out/host/packaging/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
+# The version information, in UTF-16 as Windows keeps it.
+python3 - "$program" "Тренажёр правописания" "Spelling Trainer" "$version" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+missing = [text for text in sys.argv[2:] if text.encode("utf-16-le") not in data]
+if missing:
+    sys.exit("The version information lacks " + ", ".join(missing))
+PY
+echo "64-bit Windows GUI program, system DLLs only, icon and version information in place"
+
+echo "== ZIP"
+(cd "$out/stage" && zip -q -r -9 "../$name.zip" "$name")
+
+echo "== Installer"
+remove=$out/stage/$name.remove.nsh
+{
+    (cd "$stage" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|')
+    (cd "$stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|')
+} >"$remove"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$repo/$stage" -DREMOVE="$repo/$remove" \
+    -DICON="$repo/$out/program/packaging/windows/spelling-trainer.ico" -DOUTFILE="$repo/$out/$name-setup.exe" \
+    packaging/windows/installer.nsi
+
+echo "== Made in $(elapsed)"
+ls -l "$program" "$out/$name.zip" "$out/$name-setup.exe"
+
+if [ "${TRAINER_WINDOWS_SMOKE:-1}" != 0 ]; then
+    bash scripts/windows-smoke.sh "$stage" "$out/$name-setup.exe" "$cache/wine" "$out/smoke"
+fi
+echo
+echo "Portable folder as ZIP: $PWD/$out/$name.zip"
+echo "Installer:              $PWD/$out/$name-setup.exe"
+echo "Done in $(elapsed)"
