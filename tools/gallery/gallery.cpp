@@ -9,6 +9,7 @@
 #include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
+#include "practice/speaking.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -65,6 +66,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "error report: %s\n", qPrintable(message));
         return ErrorReport::Choice::GoOn;
     });
+    // Pictures only: the words are not spoken.
+    Speaking::setSpeaker([](const QString &) {});
     createWindowSet();
     Form1->show();
     Gallery gallery(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"), scale);
