@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound on Linux: Qt Multimedia's QSoundEffect, one per recording, made when the
-// recording is first played and kept for the rest of the run.
+// Sound on Linux: Qt Multimedia's QSoundEffect, made when a sound is played.
 
 #include "toolkit/sound.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
@@ -41,16 +39,17 @@ void playSound(const QString &resourcePath)
         return true;
     }();
     Q_UNUSED(quiet);
-    // Parented to the application object, so they go when it goes.
-    static QHash<QString, QPointer<QSoundEffect>> effects;
+    // A fresh effect for every sound: an effect played again soon after it ended stays
+    // silent (it learns late that it has finished), and loading a recording takes a few
+    // milliseconds. The sound playing before stops and its effect goes.
     static QPointer<QSoundEffect> playing;
-    QPointer<QSoundEffect> &effect = effects[resourcePath];
-    if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
+    if (playing) {
+        playing->stop();
+        playing->deleteLater();
     }
-    if (playing && playing != effect) playing->stop();
+    // Parented to the application object, so that it goes when the application goes.
+    playing = new QSoundEffect(QCoreApplication::instance());
+    playing->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
     // Not loaded yet, it plays once loaded; with no sound device it stays silent.
-    effect->play();
-    playing = effect;
+    playing->play();
 }
