@@ -484,6 +484,36 @@ private slots:
         QCOMPARE(wordOfShownQuestion(w), word);
     }
 
+    // A click on the speaker button says the word and leaves the focus where the pupil works:
+    // on the first answer, or in the answer box, where typing goes on.
+    void clickLeavesTheFocus_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("Easy") << QStringLiteral("Easy") << QStringLiteral("RadioButton1");
+        QTest::newRow("Norma") << QStringLiteral("Norma") << QStringLiteral("RadioButton1");
+        QTest::newRow("Hard") << QStringLiteral("Hard") << QStringLiteral("Edit1");
+    }
+
+    void clickLeavesTheFocus()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, working);
+        TForm *w = window(level);
+        SpeechRecorder said;
+        openLevel(w, 6);
+        click(w, mainButton(w));
+        QWidget *workingControl = control(w, qPrintable(working));
+        QCOMPARE(focus(), workingControl);
+        click(w, "SpeakerButton");
+        QCOMPARE(said.words, QStringList{wordOfShownQuestion(w)});
+        QCOMPARE(focus(), workingControl);
+        if (w == Hard) {
+            QTest::keyClicks(focus(), QStringLiteral("su"));
+            QCOMPARE(Hard->Edit1->text(), QStringLiteral("su"));
+        }
+    }
+
     // A right-click or a long press on the speaker button turns speaking after right answers
     // off, for the whole run and every level, and on again; the button still says the word
     // when pressed, and its look and its description show the state.

@@ -28,7 +28,9 @@ const QColor crossColour(0xd0, 0x34, 0x2c);
 
 TSpeakerButton::TSpeakerButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; a click leaves the focus where the pupil works (the answer box, the
+    // answers), so that typing and Return go on as before.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Послушать слово"));
     m_longPress.setSingleShot(true);
