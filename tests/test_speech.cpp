@@ -329,6 +329,40 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/speech.qrc"))));
     }
 
+    // The pronunciation table may name only spoken words of the lists, each with a text to
+    // say: the build step stops on any other entry, before it says a word.
+    void pronunciationTableIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a word of no list") << QByteArray(R"({"dinosaur": "dye no sore"})")
+                                           << QStringLiteral("\"dinosaur\" is not a spoken word of the lists");
+        QTest::newRow("a word as shown, not as spoken") << QByteArray(R"({"Tree   house": "tree-house"})")
+                                                        << QStringLiteral("\"Tree   house\" is not a spoken word");
+        QTest::newRow("no text to say") << QByteArray(R"({"hat": "  "})")
+                                        << QStringLiteral("\"hat\" has no text to say");
+        QTest::newRow("not a table") << QByteArray(R"(["hat"])") << QStringLiteral("not a JSON object");
+    }
+
+    void pronunciationTableIsChecked()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("pronunciation.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(table) == table.size());
+        file.close();
+        QProcess tool;
+        tool.start(QStringLiteral(SPEECH_COMPILER),
+                   {QStringLiteral(WORDLISTS_JSON), file.fileName(), QStringLiteral("/nonexistent/flite"),
+                    QStringLiteral("awb"), dir.filePath(QStringLiteral("out"))});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 1);
+        const QString error = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(error.contains(why), qPrintable(error));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/speech.qrc"))));
+    }
+
     // Every word has a recording built in: a 16 kHz mono 16-bit PCM WAV file with sound.
     void everyWordHasARecording_data()
     {
