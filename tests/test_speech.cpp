@@ -16,6 +16,7 @@
 #include "shell/unit2.h"
 #include "shell/unit6.h"
 #include "toolkit/form.h"
+#include "toolkit/sound.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/spokenwords.h"
 #include "wordbanks/wordlistfile.h"
@@ -612,6 +613,22 @@ private slots:
         QVERIFY(TSpeakerButton::speaksAfterRightAnswers());
     }
 
+    // Qt Multimedia is not loaded at start-up: the program does not link it, its sound
+    // module does.
+    void startUpLeavesSoundAlone()
+    {
+        const auto libraries = [](const char *file) {
+            QProcess ldd;
+            ldd.start(QStringLiteral("ldd"), {QString::fromLocal8Bit(file)});
+            return ldd.waitForFinished(30000) ? QString::fromLocal8Bit(ldd.readAllStandardOutput()) : QString();
+        };
+        const QString program = libraries(SPELLING_TRAINER);
+        QVERIFY2(program.contains(QStringLiteral("libQt6Widgets")), qPrintable(program));
+        QVERIFY2(!program.contains(QStringLiteral("libQt6Multimedia")), qPrintable(program));
+        const QString module = libraries(SOUND_MODULE);
+        QVERIFY2(module.contains(QStringLiteral("libQt6Multimedia")), qPrintable(module));
+    }
+
     // With the program's own voice and no sound device (the offscreen test platform, no
     // sound server): right answers and the speaker button play nothing, report nothing and
     // wait for nothing.
@@ -634,6 +651,7 @@ private slots:
         QTest::qWait(300);
         qInstallMessageHandler(before);
         QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY(soundPlayerReady());  // the sound module was there and played (silently)
         QCOMPARE(caption(Hard, "Button1"), QStringLiteral("Дальше"));
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
     }

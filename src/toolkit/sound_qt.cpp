@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound on Linux: Qt Multimedia's QSoundEffect, made when a sound is played.
-
-#include "toolkit/sound.h"
+// Sound on Linux, the program's sound module: Qt Multimedia's QSoundEffect plays each
+// sound. Built as a module of its own (libtrainer_sound.so) that sound_linux.cpp loads with
+// the first sound, so that Qt Multimedia and the libraries it pulls in are not loaded at
+// start-up.
 
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <QFile>
 #include <QPointer>
 #include <QSoundEffect>
@@ -31,7 +33,7 @@ void quietAboutMissingSound(QtMsgType type, const QMessageLogContext &context, c
 
 }  // namespace
 
-void playSound(const QString &resourcePath)
+extern "C" Q_DECL_EXPORT void trainerPlaySound(const QString &resourcePath)
 {
     if (!QFile::exists(resourcePath)) return;
     static const bool quiet = [] {

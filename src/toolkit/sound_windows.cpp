@@ -22,3 +22,5 @@ void playSound(const QString &resourcePath)
     playing = file.readAll();
     PlaySoundW(reinterpret_cast<LPCWSTR>(playing.constData()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
+
+bool soundPlayerReady() { return true; }
