@@ -38,6 +38,7 @@ svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
 # Exactly these files, nothing more and nothing less.
 {
     echo "usr/bin/$program"
+    echo "usr/lib/spelling-trainer/libtrainer_sound.so"
     echo "$desktop"
     echo "$metainfo"
     echo "$svg"

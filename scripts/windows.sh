@@ -35,7 +35,7 @@ echo "Qt for Windows in $qt ($(elapsed))"
 echo "== Build-time tools for this machine"
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
     -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
-nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler render_icon
+nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
 
 echo "== The trainer for Windows"
 # Qt's toolchain file chains to the MinGW one; naming it here keeps a Qt built from another

@@ -11,6 +11,7 @@
 #include "toolkit/form.h"
 #include "toolkit/handover.h"
 #include "toolkit/picture.h"
+#include "practice/speaking.h"
 #include "practice/unit4.h"
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -431,7 +432,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Hard));
         Hard->Edit1->setFocus();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Hard->Edit1));
-        const QList<QWidget *> order = {Hard->Button1, Hard->Button2, Hard->Button3, Hard->Edit1};
+        // The speaker button comes last, after the window's own controls.
+        const QList<QWidget *> order = {Hard->Button1, Hard->Button2, Hard->Button3, Hard->SpeakerButton, Hard->Edit1};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -488,8 +488,9 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != Norma->Button2 && order.size() < 20);
+        // The speaker button comes last, after the window's own controls.
         QCOMPARE(order, QStringList({"Button2", "Button3", "Button4", "Edit1", "RadioButton1", "RadioButton2",
-                                     "RadioButton3"}));
+                                     "RadioButton3", "SpeakerButton"}));
     }
 };
 

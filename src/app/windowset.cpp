@@ -2,6 +2,7 @@
 #include "windowset.h"
 
 #include "toolkit/picture.h"
+#include "toolkit/speakerbutton.h"
 #include "practice/normal.h"
 #include "practice/unit3.h"
 #include "practice/unit4.h"
@@ -19,6 +20,8 @@
 void createWindowSet()
 {
     QApplication::setWindowIcon(trainerIcon());
+    // A new run speaks after right answers until the pupil turns it off.
+    TSpeakerButton::setSpeaksAfterRightAnswers(true);
     // In the order of the window set; the main page first.
     Form1 = new TForm1;
     Form2 = new TForm2;

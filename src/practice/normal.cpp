@@ -2,11 +2,13 @@
 #include "normal.h"
 
 #include "practice/practice.h"
+#include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/spokenwords.h"
 // Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -47,6 +49,8 @@ TNorma::TNorma(QWidget *parent) : TForm(parent)
     connectHandler(RadioButton1, &QRadioButton::toggled, this, &TNorma::RadioButton1Change);
     connectHandler(RadioButton2, &QRadioButton::toggled, this, &TNorma::RadioButton2Change);
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TNorma::RadioButton3Change);
+    // Right of the Russian word, clear of the instruction over it and the answers under it.
+    SpeakerButton = new TWordSpeaker(this, QPoint(724, 82));
 }
 
 void TNorma::finishDesign()
@@ -89,6 +93,7 @@ void TNorma::loadQuestion()
     setChoice(RadioButton2, list[first + 2]);
     setChoice(RadioButton3, list[first + 3]);
     TOTV = StrToInt(list[first + 4]);
+    SpeakerButton->setWord(TOTV == 0 ? QString() : spokenWord(list[first + TOTV]));
 
     if (TOTV == 0)
         endRun();
@@ -131,6 +136,7 @@ void TNorma::checkAnswer()
         setColor(RightColour);
         ++J;
         ++A;
+        SpeakerButton->rightAnswer();
     } else {
         // The wrong choice stays selected; the right spelling is not given away.
         say(QStringLiteral("Неправильный ответ!"));
@@ -180,6 +186,7 @@ void TNorma::leaveFor(TForm *target)
     Button4->setText(Start);
     Edit1->setText(QString());
     Image1->hide();
+    SpeakerButton->setWord(QString());
 }
 
 void TNorma::RadioButton1Change() { OTV = 1; }

@@ -8,12 +8,17 @@
 #include "toolkit/form.h"
 #include "ui_normal.h"
 
+class TWordSpeaker;
+
 class TNorma : public TForm, public Ui::TNorma {
     Q_OBJECT
 
 public:
     // Also gives the run's state (normal::J, A, OTV, TOTV) its start value.
     explicit TNorma(QWidget *parent = nullptr);
+
+    // Says the word of the question shown now; it also speaks after a right answer.
+    TWordSpeaker *SpeakerButton = nullptr;
 
     // Question load or answer check, chosen by Button4's caption.
     void Button4Click();

@@ -2,11 +2,13 @@
 #include "unit3.h"
 
 #include "practice/practice.h"
+#include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/spokenwords.h"
 // Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -42,6 +44,8 @@ TEasy::TEasy(QWidget *parent) : TForm(parent)
     connectHandler(RadioButton1, &QRadioButton::toggled, this, &TEasy::RadioButton1Change);
     connectHandler(RadioButton2, &QRadioButton::toggled, this, &TEasy::RadioButton2Change);
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TEasy::RadioButton3Change);
+    // Beside the word, clear of the instruction under it and the verdict over it.
+    SpeakerButton = new TWordSpeaker(this, QPoint(600, 72));
 }
 
 void TEasy::finishDesign()
@@ -84,6 +88,7 @@ void TEasy::showQuestion(qint32 block)
     setChoice(RadioButton2, list[k + 2]);
     setChoice(RadioButton3, list[k + 3]);
     TOTV = StrToInt(list[k + 4]);
+    SpeakerButton->setWord(TOTV == 0 ? QString() : easySpokenWord(list[k], list[k + TOTV]));
     if (block == 1) L += 2;
 
     if (TOTV == 0) {
@@ -118,6 +123,7 @@ void TEasy::checkAnswer()
         for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) uncheck(button);
         setColor(RightColour);
         ++J;
+        SpeakerButton->rightAnswer();
     } else {
         Label1->setText(QStringLiteral("Неправильный ответ! Попробуй ещё раз!"));
         placeAbove(Label1, Edit1);
@@ -166,4 +172,5 @@ void TEasy::FormHide()
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) setChoice(button, QString());
     Label1->hide();
     J = 0;
+    SpeakerButton->setWord(QString());
 }

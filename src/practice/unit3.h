@@ -6,12 +6,17 @@
 #include "toolkit/form.h"
 #include "ui_unit3.h"
 
+class TWordSpeaker;
+
 class TEasy : public TForm, public Ui::TEasy {
     Q_OBJECT
 
 public:
     // Also gives the run's state (unit3::J, L, B, A, TOTV, OTV) its start value.
     explicit TEasy(QWidget *parent = nullptr);
+
+    // Says the word of the question shown now; it also speaks after a right answer.
+    TWordSpeaker *SpeakerButton = nullptr;
 
     // Question load or answer check, chosen by Button1's caption.
     void Button1Click();

@@ -2,11 +2,13 @@
 #include "unit4.h"
 
 #include "practice/practice.h"
+#include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/platform.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/spokenwords.h"
 // Navigation back to the choosers, and the block number the level button wrote.
 #include "shell/unit1.h"
 #include "shell/unit2.h"
@@ -51,6 +53,8 @@ THard::THard(QWidget *parent) : TForm(parent)
     connectHandler(Edit1, &QLineEdit::textChanged, this, &THard::Edit1Change);
     connectHandler(Button2, &QPushButton::clicked, this, &THard::Button2Click);
     connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
+    // Right of the answer box, clear of the picture of the end screen.
+    SpeakerButton = new TWordSpeaker(this, QPoint(468, 168));
 }
 
 void THard::finishDesign()
@@ -80,6 +84,7 @@ void THard::loadStep(const TWordList &list)
     // The shuffled line is shown exactly as stored, its runs of blanks included.
     setLabel1(list[2 * A]);
     TOTV = list[2 * A + 1];
+    SpeakerButton->setWord(TOTV == EndMarker ? QString() : spokenWord(TOTV));
     if (TOTV == EndMarker) {
         Image1->show();
         Edit1->hide();
@@ -116,6 +121,7 @@ void THard::checkStep()
     Edit1->clear();
     Label5->show();
     announce(Label5);
+    SpeakerButton->rightAnswer();
     Button1->setFocus();
 }
 
@@ -141,6 +147,7 @@ void THard::leaveTo(TForm *target)
     Label2->hide();
     setLabel1(QString());
     handOver(this, target);
+    SpeakerButton->setWord(QString());
     Button1->setText(Start);
     setColor(questionColour);
 }

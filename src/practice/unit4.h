@@ -7,12 +7,17 @@
 
 #include <QString>
 
+class TWordSpeaker;
+
 class THard : public TForm, public Ui::THard {
     Q_OBJECT
 
 public:
     // Also gives the run's state (unit4::A, OTV, TOTV) its start value.
     explicit THard(QWidget *parent = nullptr);
+
+    // Says the word of the question shown now; it also speaks after a right answer.
+    TWordSpeaker *SpeakerButton = nullptr;
 
     // Word load or answer check, chosen by Button1's caption.
     void Button1Click();

@@ -3,6 +3,7 @@
 
 #include "app/windowset.h"
 #include "practice/normal.h"
+#include "practice/speaking.h"
 #include "practice/unit3.h"
 #include "practice/unit4.h"
 #include "shell/uabout.h"
@@ -139,6 +140,8 @@ int runTrainerTest(QObject *test, int argc, char **argv)
     TrainerApplication app(argc, argv);
     installFontSubstitutes();
     failOnErrorReports();
+    // Tests make no sound; those about speaking record what is asked (support/speechrecorder.h).
+    Speaking::setSpeaker([](const QString &) {});
     createWindowSet();
     finishWindowSet();
     const int result = QTest::qExec(test, argc, argv);

@@ -9,6 +9,7 @@
 #include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
 #include "shell/unit1.h"
+#include "practice/speaking.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "error report: %s\n", qPrintable(message));
         return ErrorReport::Choice::GoOn;
     });
+    // Pictures only: the words are not spoken.
+    Speaking::setSpeaker([](const QString &) {});
     createWindowSet();
     finishWindowSet();
     Form1->show();

@@ -4,6 +4,7 @@
 #include "support/trainertest.h"
 
 #include "practice/unit4.h"
+#include "toolkit/speakerbutton.h"
 #include "shell/unit2.h"
 
 // The hard-level window in its states: ready, asking, wrong answer, answered, end screen
@@ -20,6 +21,10 @@ void shootHard(Gallery &gallery)
     Hard->Edit1->setText(QStringLiteral("Bathroom"));
     Hard->Button1->click();
     gallery.shoot(Hard, QStringLiteral("hard-wrong"));
+    // The speaker button turned off: a crossed-out speaker.
+    TSpeakerButton::setSpeaksAfterRightAnswers(false);
+    gallery.shoot(Hard, QStringLiteral("hard-wrong-speaker-off"));
+    TSpeakerButton::setSpeaksAfterRightAnswers(true);
 
     Hard->Edit1->setText(QStringLiteral("bathroom"));
     Hard->Button1->click();

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/speaking.h"
+
+#include "toolkit/errorreport.h"
+#include "toolkit/sound.h"
+#include "wordbanks/spokenwords.h"
+
+// The recordings, made from the word lists at build time (wordbanks/speech_compiler.cpp).
+// Outside any namespace, as Q_INIT_RESOURCE wants.
+static void initSpeechResources() { Q_INIT_RESOURCE(speech); }
+
+namespace Speaking {
+namespace {
+
+Speaker &speaker()
+{
+    static Speaker current;
+    return current;
+}
+
+}  // namespace
+
+void setSpeaker(Speaker s) { speaker() = std::move(s); }
+
+void say(const QString &word)
+{
+    if (word.isEmpty()) return;
+    if (speaker())
+        speaker()(word);
+    else
+        playRecording(word);
+}
+
+void registerRecordings()
+{
+    static const bool registered = [] {
+        initSpeechResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void playRecording(const QString &word)
+{
+    registerRecordings();
+    playSound(speechResourcePath(word));
+}
+
+}  // namespace Speaking
+
+TWordSpeaker::TWordSpeaker(QWidget *window, const QPoint &topLeft) : TSpeakerButton(window)
+{
+    setObjectName(QStringLiteral("SpeakerButton"));
+    setGeometry(QRect(topLeft, sizeHint()));
+    // Last in the tab order: after the last control that Tab reaches now.
+    QWidget *last = nullptr;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w != this && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    if (last) setTabOrder(last, this);
+    connectHandler(this, &QAbstractButton::clicked, this, &TWordSpeaker::sayAgain);
+}
+
+void TWordSpeaker::sayAgain() { Speaking::say(m_word); }
+
+void TWordSpeaker::rightAnswer() const
+{
+    if (speaksAfterRightAnswers()) Speaking::say(m_word);
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Hearing the word: the three test windows say the English word of the question after a
+// right answer, and again whenever the pupil presses the speaker button. Every request goes
+// through say(), which plays the word's recording built into the program; tests put a
+// recorder in its place.
+
+#include "toolkit/speakerbutton.h"
+
+#include <QString>
+#include <functional>
+
+namespace Speaking {
+
+// Says a spoken word ("teddy bear", see wordbanks/spokenwords.h). Tests replace it with a
+// recorder; an empty function restores the built-in voice.
+using Speaker = std::function<void(const QString &word)>;
+void setSpeaker(Speaker speaker);
+
+// The one way the windows ask for a word to be spoken; an empty word asks for nothing.
+void say(const QString &word);
+
+// The built-in voice: plays the word's recording, set up on the first word.
+void playRecording(const QString &word);
+
+// Makes the recordings reachable at ":/speech" (done by the first word played).
+void registerRecordings();
+
+}  // namespace Speaking
+
+// The speaker button of a test window, holding the word of the question shown now.
+class TWordSpeaker : public TSpeakerButton {
+    Q_OBJECT
+
+public:
+    // Placed at `topLeft` of `window`, after the window's other controls in its tab order.
+    TWordSpeaker(QWidget *window, const QPoint &topLeft);
+
+    // The spoken word of the question shown now; empty while none is shown.
+    QString word() const { return m_word; }
+    void setWord(const QString &word) { m_word = word; }
+
+    // The button's click: says the word of the question shown now, if one is shown.
+    void sayAgain();
+    // A right answer: says the word, unless the pupil turned speaking after answers off.
+    void rightAnswer() const;
+
+private:
+    QString m_word;
+};

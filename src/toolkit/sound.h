@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Short sounds built into the program (WAV resources), played without waiting for them.
+// One implementation per platform, chosen by the build: Qt Multimedia on Linux, in a module
+// loaded with the first sound (sound_linux.cpp, sound_qt.cpp), the system's PlaySound on
+// Windows (sound_windows.cpp). Where no sound can be made (no sound device, no sound
+// server) nothing is heard and nothing is reported.
+
+class QString;
+
+// Starts playing the WAV resource at `resourcePath` (":/speech/hat.wav") and returns at
+// once; a sound still playing stops first. Everything the playing needs is set up on the
+// first call, not at start-up. A path that names no resource plays nothing.
+void playSound(const QString &resourcePath);
+
+// Whether sounds can be played at all: the player is there (loaded now if it was not yet).
+bool soundPlayerReady();
