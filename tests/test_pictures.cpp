@@ -8,6 +8,7 @@
 #include "toolkit/picture.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -174,6 +175,22 @@ private slots:
         const QImage drawn = drawnOnWhite(picture);
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x) QCOMPARE(drawn.pixel(x, y), qRgb(255, 255, 255));
+    }
+
+    // The window icon offers the sizes the build rendered and draws any size a task bar
+    // asks for, from the rendering of that size or a larger one.
+    void windowIconAtAnySize()
+    {
+        const QIcon icon = trainerIcon();
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        for (const int side : {16, 20, 48, 100, 256, 512}) {
+            const QImage image = icon.pixmap(QSize(side, side)).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            // The monkey's face fills the middle; the corners are see-through.
+            QVERIFY2(qAlpha(image.pixel(side / 2, side / 2)) == 255, qPrintable(QString::number(side)));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        }
     }
 };
 

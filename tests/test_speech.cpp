@@ -314,6 +314,7 @@ private slots:
         QVERIFY2(words.error.contains(why), qPrintable(words.error));
         QVERIFY(words.words.empty());
 
+#ifdef SPEECH_COMPILER
         // The build step stops there too, before it says any word.
         QTemporaryDir dir;
         QFile broken(dir.filePath(QStringLiteral("wordlists.json")));
@@ -328,6 +329,7 @@ private slots:
         const QString error = QString::fromUtf8(tool.readAllStandardError());
         QVERIFY2(error.contains(place), qPrintable(error));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/speech.qrc"))));
+#endif
     }
 
     // The pronunciation table may name only spoken words of the lists, each with a text to
@@ -349,6 +351,9 @@ private slots:
     {
         QFETCH(QByteArray, table);
         QFETCH(QString, why);
+#ifndef SPEECH_COMPILER
+        QSKIP("the build step is a program of the build machine");
+#else
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("pronunciation.json")));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(table) == table.size());
@@ -362,6 +367,7 @@ private slots:
         const QString error = QString::fromUtf8(tool.readAllStandardError());
         QVERIFY2(error.contains(why), qPrintable(error));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/speech.qrc"))));
+#endif
     }
 
     // Every word has a recording built in: a 16 kHz mono 16-bit PCM WAV file with sound.
@@ -617,6 +623,9 @@ private slots:
     // module does.
     void startUpLeavesSoundAlone()
     {
+#ifndef SOUND_MODULE
+        QSKIP("a Linux build's sound module");
+#else
         const auto libraries = [](const char *file) {
             QProcess ldd;
             ldd.start(QStringLiteral("ldd"), {QString::fromLocal8Bit(file)});
@@ -627,6 +636,7 @@ private slots:
         QVERIFY2(!program.contains(QStringLiteral("libQt6Multimedia")), qPrintable(program));
         const QString module = libraries(SOUND_MODULE);
         QVERIFY2(module.contains(QStringLiteral("libQt6Multimedia")), qPrintable(module));
+#endif
     }
 
     // With the program's own voice and no sound device (the offscreen test platform, no

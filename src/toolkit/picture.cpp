@@ -5,11 +5,13 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -17,6 +19,18 @@ namespace {
 bool sameScale(qreal a, qreal b) { return std::abs(a - b) < 0.005; }
 
 int devicePixels(int logical, qreal scale) { return int(std::ceil(logical * scale - 1e-9)); }
+
+// A reader for one of the build's PNG renderings. Told the format and not to guess it, the
+// reader takes Qt's own PNG reader at once, instead of loading every image plugin installed
+// to ask whether it reads PNG better.
+std::unique_ptr<QImageReader> renderingReader(const QString &path)
+{
+    auto reader = std::make_unique<QImageReader>(path, QByteArrayLiteral("png"));
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+QImage readRendering(const QString &path) { return renderingReader(path)->read(); }
 
 }  // namespace
 
@@ -33,8 +47,9 @@ PictureSet::PictureSet(const QString &source)
     std::sort(m_scales.begin(), m_scales.end());
     // The own size is written in every rendering; read from the first one's header only.
     if (!m_scales.empty()) {
-        const QStringList size =
-            QImageReader(renderingPath(m_scales.front())).text(QStringLiteral("PictureSize")).split(QLatin1Char(','));
+        const QStringList size = renderingReader(renderingPath(m_scales.front()))
+                                     ->text(QStringLiteral("PictureSize"))
+                                     .split(QLatin1Char(','));
         if (size.size() == 2) m_size = QSize(size[0].toInt(), size[1].toInt());
     }
     if (m_size.isEmpty()) m_scales.clear();
@@ -54,7 +69,7 @@ qreal PictureSet::renderedScale(qreal scale) const
 
 QImage PictureSet::rendering(qreal scale, QPoint *offset) const
 {
-    QImage image(renderingPath(scale));
+    QImage image = readRendering(renderingPath(scale));
     const QStringList place = image.text(QStringLiteral("Offset")).split(QLatin1Char(','));
     *offset = place.size() == 2 ? QPoint(place[0].toInt(), place[1].toInt()) : QPoint();
     return image;
@@ -156,13 +171,83 @@ void TPicture::paintEvent(QPaintEvent *)
     painter.drawPixmap(m_drawnOffset, m_drawn);
 }
 
-QIcon trainerIcon()
-{
-    // The icon's renderings, one per size; a window manager or task bar takes the size it
-    // wants, and only that one is read.
-    QIcon icon;
-    QDirIterator renderings(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-    while (renderings.hasNext()) icon.addFile(renderings.next());
-    return icon;
-}
+namespace {
+
+// The window icon from its renderings (":/icon/<size>x<size>/apps/<id>.png"). Nothing is
+// read until a window manager or task bar asks for the icon, and then only the rendering it
+// asks for.
+class RenderedIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const QString path = renderingFor(size);
+        if (path.isEmpty()) return {};
+        QImage image = readRendering(path);
+        if (image.size() != size) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Rendering &r : renderings()) sizes.append(QSize(r.side, r.side));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new RenderedIconEngine; }
+
+private:
+    struct Rendering {
+        int side;
+        QString path;
+    };
+
+    // The renderings, smallest first.
+    const std::vector<Rendering> &renderings()
+    {
+        if (!m_listed) {
+            QDirIterator files(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                // The folder two up from the file is named <size>x<size>.
+                const QString folder = QFileInfo(QFileInfo(path).path()).path();
+                const int side = QFileInfo(folder).fileName().section(QLatin1Char('x'), 0, 0).toInt();
+                if (side > 0) m_renderings.push_back({side, path});
+            }
+            std::sort(m_renderings.begin(), m_renderings.end(),
+                      [](const Rendering &a, const Rendering &b) { return a.side < b.side; });
+            m_listed = true;
+        }
+        return m_renderings;
+    }
+
+    // The smallest rendering at least as large as `size`, or else the largest.
+    QString renderingFor(const QSize &size)
+    {
+        const std::vector<Rendering> &all = renderings();
+        if (all.empty()) return {};
+        const int side = std::max(size.width(), size.height());
+        for (const Rendering &r : all)
+            if (r.side >= side) return r.path;
+        return all.back().path;
+    }
+
+    bool m_listed = false;
+    std::vector<Rendering> m_renderings;
+};
+
+}  // namespace
+
+QIcon trainerIcon() { return QIcon(new RenderedIconEngine); }
