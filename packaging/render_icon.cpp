@@ -17,7 +17,8 @@
 //       scale (100 for the picture's own size, its SVG width and height; 150 for one and a
 //       half times that), with what it draws past its view box; the PNG texts PictureSize
 //       (the SVG's width and height) and Offset (where the PNG's top-left corner lies from
-//       the view box's, in the PNG's pixels) place it
+//       the view box's, in the PNG's pixels) place it; the rendering at 100 % also
+//       uncompressed as <picture name>/100.tpx (src/toolkit/rawrendering.h)
 //   render_icon check <icon.png> <size>
 //       a PNG of exactly size x size pixels with an alpha channel, transparent corners
 //       and opaque picture in it
@@ -43,6 +44,8 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+#include "toolkit/rawrendering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,6 +321,16 @@ int makePictures(const QString &outputFolder, const QString &percentArgument, co
             if (!image.save(path, "PNG")) {
                 fail(QStringLiteral("cannot write %1").arg(path));
                 return 1;
+            }
+            if (percent == 100) {
+                const QString rawPath = QStringLiteral("%1/100.tpx").arg(folder);
+                QFile raw(rawPath);
+                const QByteArray bytes =
+                    RawRendering::write(image, drawn.topLeft() - QPoint(margin.width(), margin.height()), own.toSize());
+                if (!raw.open(QIODevice::WriteOnly) || raw.write(bytes) != bytes.size() || !raw.flush()) {
+                    fail(QStringLiteral("cannot write %1").arg(rawPath));
+                    return 1;
+                }
             }
         }
     }

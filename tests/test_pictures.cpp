@@ -8,6 +8,7 @@
 #include "toolkit/picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -60,6 +61,8 @@ private slots:
         const PictureSet pictures(QStringLiteral(":/art/%1.svg").arg(name));
         QVERIFY(pictures.isValid());
         QCOMPARE(pictures.scales(), renderedScales);
+        // Scale 1 is drawn from the uncompressed copy, which must match its PNG below.
+        QVERIFY(QFile::exists(QStringLiteral(":/art/%1/100.tpx").arg(name)));
         const PictureSet::Drawing own = pictures.drawing(1);
         QCOMPARE(own.pixmap.devicePixelRatio(), 1.0);
         // The rendering at scale 1 holds the picture's own size, less empty margins, plus

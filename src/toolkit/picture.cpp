@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
+#include "toolkit/rawrendering.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -45,8 +48,15 @@ PictureSet::PictureSet(const QString &source)
         if (ok && percent > 0) m_scales.push_back(percent / 100.0);
     }
     std::sort(m_scales.begin(), m_scales.end());
-    // The own size is written in every rendering; read from the first one's header only.
-    if (!m_scales.empty()) {
+    // The own size is written in every rendering; read from the uncompressed one's header,
+    // or else from the first PNG's.
+    QResource raw(m_folder + QStringLiteral("/100.tpx"));
+    if (raw.isValid()) m_raw = raw.uncompressedData();  // points into the program, no copy
+    if (const std::optional<RawRendering::Header> header = RawRendering::readHeader(m_raw))
+        m_size = header->picture;
+    else
+        m_raw.clear();
+    if (m_size.isEmpty() && !m_scales.empty()) {
         const QStringList size = renderingReader(renderingPath(m_scales.front()))
                                      ->text(QStringLiteral("PictureSize"))
                                      .split(QLatin1Char(','));
@@ -69,6 +79,10 @@ qreal PictureSet::renderedScale(qreal scale) const
 
 QImage PictureSet::rendering(qreal scale, QPoint *offset) const
 {
+    if (!m_raw.isEmpty() && sameScale(scale, 1)) {
+        *offset = RawRendering::readHeader(m_raw)->offset;
+        return RawRendering::read(m_raw);
+    }
     QImage image = readRendering(renderingPath(scale));
     const QStringList place = image.text(QStringLiteral("Offset")).split(QLatin1Char(','));
     *offset = place.size() == 2 ? QPoint(place[0].toInt(), place[1].toInt()) : QPoint();

@@ -2,13 +2,15 @@
 #pragma once
 // A picture control for the pictures of the windows. Every picture is drawn as SVG in
 // src/art and rendered at build time to PNG at the usual display scales; the program carries
-// those renderings (":/art/<name>/<percent>.png"), so it parses no SVG when it starts, and
+// those renderings (":/art/<name>/<percent>.png", and the one at 100 % uncompressed too,
+// ":/art/<name>/100.tpx"), so it parses no SVG when it starts, and
 // draws the same pixels on every platform. A control names its picture by the SVG it came
 // from (":/art/<name>.svg") and draws it either at the picture's own size from the top-left
 // corner, cut off at the control's edges, or stretched to fill the control, with the
 // rendering made for the display's scale. A control finds its renderings when the picture
 // is first needed, and keeps the pixmap it last drew for later paints.
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -49,6 +51,7 @@ private:
     QImage rendering(qreal scale, QPoint *offset) const;
 
     QString m_folder;
+    QByteArray m_raw;  // the uncompressed rendering at scale 1, where the build made one
     QSize m_size;
     std::vector<qreal> m_scales;
 };
