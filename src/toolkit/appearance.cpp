@@ -4,9 +4,38 @@
 #include "toolkit/fonts.h"
 
 #include <QFont>
-#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
+#include <optional>
+
+namespace {
+
+// A font declaration of the form [bold] <size>px "<family>", as the forms write it. Read by
+// hand: a regular expression would load and compile one at start-up for this alone.
+struct FontDeclaration {
+    bool bold = false;
+    int pixelSize = 0;
+    QString family;
+};
+
+std::optional<FontDeclaration> readFont(QStringView value)
+{
+    FontDeclaration font;
+    if (value.startsWith(u"bold ")) {
+        font.bold = true;
+        value = value.mid(5).trimmed();
+    }
+    const qsizetype px = value.indexOf(u"px");
+    bool ok = false;
+    font.pixelSize = px > 0 ? value.left(px).toInt(&ok) : 0;
+    value = value.mid(px + 2).trimmed();
+    if (!ok || font.pixelSize <= 0 || value.size() < 3 || !value.startsWith(u'"') || !value.endsWith(u'"')) return {};
+    font.family = value.mid(1, value.size() - 2).toString();
+    if (font.family.contains(u'"')) return {};
+    return font;
+}
+
+}  // namespace
 
 void applyAppearance(QWidget *control, const QString &appearance)
 {
@@ -16,12 +45,12 @@ void applyAppearance(QWidget *control, const QString &appearance)
         const QString key = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString value = declaration.section(QLatin1Char(':'), 1).trimmed();
         if (key == QLatin1String("font")) {
-            static const QRegularExpression form(QStringLiteral("^(bold\\s+)?(\\d+)px\\s+\"([^\"]+)\"$"));
-            const QRegularExpressionMatch m = form.match(value);
-            Q_ASSERT_X(m.hasMatch(), "applyAppearance", qPrintable(value));
-            QFont font(installedFamily(m.captured(3)));
-            font.setPixelSize(m.captured(2).toInt());
-            font.setBold(m.hasCaptured(1));
+            const std::optional<FontDeclaration> declared = readFont(value);
+            Q_ASSERT_X(declared, "applyAppearance", qPrintable(value));
+            if (!declared) continue;
+            QFont font(installedFamily(declared->family));
+            font.setPixelSize(declared->pixelSize);
+            font.setBold(declared->bold);
             control->setFont(font);
         } else if (key == QLatin1String("color")) {
             for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

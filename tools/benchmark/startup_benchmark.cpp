@@ -15,10 +15,13 @@
 #include "toolkit/trainerapplication.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <QByteArray>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -27,8 +30,10 @@ namespace {
 QElapsedTimer timer;
 double firstFrameMs = 0;
 long firstFramePeak = 0;
+QByteArray firstFrameSplit;
 
 long peakKiB();
+QByteArray residentSplit();
 
 // Notes the time and memory once `window` has been painted for the first time, and ends
 // the event loop.
@@ -43,6 +48,12 @@ public:
             QTimer::singleShot(0, [] {
                 firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
                 firstFramePeak = peakKiB();
+                firstFrameSplit = residentSplit();
+                // For a closer look: the memory map with each mapping's resident size.
+                if (const char *copy = std::getenv("STARTUP_BENCHMARK_SMAPS")) {
+                    QFile smaps(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(copy));
+                    if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(smaps.readAll());
+                }
                 QCoreApplication::exit(0);
             });
         }
@@ -58,6 +69,21 @@ long peakKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The resident memory now, split as the kernel counts it: heap and other private memory,
+// and pages of files (the program, the libraries, font files and caches).
+QByteArray residentSplit()
+{
+    QByteArray split;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "RssAnon:", 8) == 0 || std::strncmp(line, "RssFile:", 8) == 0)
+                split += QByteArray(line).simplified().replace(": ", " ").replace(" kB", "") + ' ';
+        std::fclose(status);
+    }
+    return split.trimmed();
 }
 
 }  // namespace
@@ -95,8 +121,10 @@ int main(int argc, char **argv)
         finishWindowSet();
         firstFrameMs = double(timer.nsecsElapsed()) / 1e6;
         firstFramePeak = peakKiB();
+        firstFrameSplit = residentSplit();
     }
-    std::printf("%s %.2f ms, peak memory %ld KiB\n", mode, firstFrameMs, firstFramePeak);
+    std::printf("%s %.2f ms, peak memory %ld KiB, resident KiB %s\n", mode, firstFrameMs, firstFramePeak,
+                firstFrameSplit.constData());
     if (!bare) destroyWindowSet();
     return 0;
 }
