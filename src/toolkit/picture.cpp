@@ -41,8 +41,11 @@ PictureSet::PictureSet(const QString &source)
 {
     const QFileInfo svg(source);
     m_folder = svg.path() + QLatin1Char('/') + svg.completeBaseName();
-    const QStringList renderings = QDir(m_folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+    // Names are checked here rather than by a name filter, which Qt matches with a regular
+    // expression compiled for the purpose.
+    const QStringList renderings = QDir(m_folder).entryList(QDir::Files);
     for (const QString &name : renderings) {
+        if (!name.endsWith(QLatin1String(".png"))) continue;
         bool ok = false;
         const int percent = QFileInfo(name).completeBaseName().toInt(&ok);
         if (ok && percent > 0) m_scales.push_back(percent / 100.0);
@@ -231,10 +234,10 @@ private:
     const std::vector<Rendering> &renderings()
     {
         if (!m_listed) {
-            QDirIterator files(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
-                               QDirIterator::Subdirectories);
+            QDirIterator files(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString path = files.next();
+                if (!path.endsWith(QLatin1String(".png"))) continue;
                 // The folder two up from the file is named <size>x<size>.
                 const QString folder = QFileInfo(QFileInfo(path).path()).path();
                 const int side = QFileInfo(folder).fileName().section(QLatin1Char('x'), 0, 0).toInt();
