@@ -645,9 +645,10 @@ private slots:
     void noSoundDeviceNoTrouble()
     {
         BuiltInVoice voice;
+        openLevel(Hard, 3);
+        // What the sound says, not what opening a window may say on some platforms.
         messages().clear();
         const QtMessageHandler before = qInstallMessageHandler(recordMessage);
-        openLevel(Hard, 3);
         click(Hard, "Button1");
         answer(Hard, true);
         QTest::qWait(300);
