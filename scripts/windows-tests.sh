@@ -18,6 +18,8 @@ qt=$cache/qt6-mingw
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$out/host/TrainerHostTools.cmake" ] ||
     { echo "Run bash scripts/windows.sh first: it builds Qt for Windows and the build-time tools." >&2; exit 1; }
 
+# The build-time tools first, as this checkout has them.
+nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
 cmake -S . -B "$out/tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/packaging/windows/mingw-w64-x86_64.cmake" \
