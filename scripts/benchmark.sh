@@ -5,7 +5,7 @@
 #  1. In-process start-up to the first painted frame: a bare window, a window with one line
 #     of text, the trainer, and the trainer with its idle work done; run in alternation.
 #  2. Whole process to the first window mapped on an X server (Xvfb, no window manager):
-#     the trainer against a bare window, in alternation.
+#     the trainer against a bare window and the window with one line of text, in alternation.
 #  3. Every step of the road (hand-overs, checks, next questions, all 45 lists, the answer
 #     box at its bound).
 # Usage: bash scripts/benchmark.sh [runs]
@@ -20,7 +20,7 @@ bench=build-release/tools/benchmark
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 echo "== In-process start-up to the first painted frame (median of $runs, offscreen)"
-declare -A ms kib
+declare -A ms kib anon file
 for mode in bare text trainer trainer-idle; do : >"/tmp/bench.$mode"; done
 for _ in $(seq "$runs"); do
     for mode in bare text trainer trainer-idle; do
@@ -30,26 +30,35 @@ done
 for mode in bare text trainer trainer-idle; do
     ms[$mode]=$(awk '{print $2}' "/tmp/bench.$mode" | median)
     kib[$mode]=$(awk '{print $6}' "/tmp/bench.$mode" | median)
+    anon[$mode]=$(awk '{print $11}' "/tmp/bench.$mode" | median)
+    file[$mode]=$(awk '{print $13}' "/tmp/bench.$mode" | median)
 done
-printf '%-13s %9s %12s\n' mode "ms" "peak KiB"
-for mode in bare text trainer trainer-idle; do printf '%-13s %9s %12s\n' "$mode" "${ms[$mode]}" "${kib[$mode]}"; done
+printf '%-13s %9s %12s %14s %14s\n' mode "ms" "peak KiB" "private KiB" "file KiB"
+for mode in bare text trainer trainer-idle; do
+    printf '%-13s %9s %12s %14s %14s\n' "$mode" "${ms[$mode]}" "${kib[$mode]}" "${anon[$mode]}" "${file[$mode]}"
+done
 awk -v t="${ms[trainer]}" -v x="${ms[text]}" 'BEGIN {printf "trainer / text window, first frame: %.2f (goal <= 1.5)\n", t / x}'
 awk -v t="${kib[trainer]}" -v b="${kib[bare]}" 'BEGIN {printf "trainer / bare window, peak memory at the first frame: %.2f (goal <= 1.3)\n", t / b}'
 awk -v t="${kib[trainer-idle]}" -v b="${kib[bare]}" 'BEGIN {printf "trainer / bare window, peak memory once the idle work is done: %.2f\n", t / b}'
 
 echo "== Whole process to the first window mapped on an X server (median of $runs, Xvfb)"
-Xvfb :91 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
+# A display number that is free, told by the server itself; -noreset, or the server
+# resets when the last program closes and the next one finds no server.
+exec 5< <(Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null)
+read -r -u 5 display
+xvfb=$(pgrep -n -x Xvfb)
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-: >/tmp/bench.map-bare; : >/tmp/bench.map-trainer
+for which in bare text trainer; do : >"/tmp/bench.map-$which"; done
 for _ in $(seq "$runs"); do
-    DISPLAY=:91 "$bench/mapwait" "$bench/startup_benchmark" bare-run 2>/dev/null >>/tmp/bench.map-bare
-    DISPLAY=:91 "$bench/mapwait" build-release/src/spelling-trainer 2>/dev/null >>/tmp/bench.map-trainer
+    DISPLAY=:$display "$bench/mapwait" "$bench/startup_benchmark" bare-run 2>/dev/null >>/tmp/bench.map-bare
+    DISPLAY=:$display "$bench/mapwait" "$bench/startup_benchmark" text-run 2>/dev/null >>/tmp/bench.map-text
+    DISPLAY=:$display "$bench/mapwait" build-release/src/spelling-trainer 2>/dev/null >>/tmp/bench.map-trainer
 done
-bare=$(median </tmp/bench.map-bare); trainer=$(median </tmp/bench.map-trainer)
-echo "bare window $bare ms, trainer $trainer ms"
+bare=$(median </tmp/bench.map-bare); text=$(median </tmp/bench.map-text); trainer=$(median </tmp/bench.map-trainer)
+echo "bare window $bare ms, text window $text ms, trainer $trainer ms"
+awk -v t="$text" -v b="$bare" 'BEGIN {printf "text window / bare window, mapped: %.2f (the floor of any window with text)\n", t / b}'
 awk -v t="$trainer" -v b="$bare" 'BEGIN {printf "trainer / bare window, mapped: %.2f (goal <= 1.3)\n", t / b}'
+awk -v t="$trainer" -v x="$text" 'BEGIN {printf "trainer / text window, mapped: %.2f\n", t / x}'
 
 echo "== Every step (ms)"
 QT_QPA_PLATFORM=offscreen "$bench/steps_benchmark" 5 2>/dev/null

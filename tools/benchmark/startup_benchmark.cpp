@@ -7,6 +7,7 @@
 //   startup_benchmark trainer-idle   the same, until the work the program leaves for the
 //                                    idle moment after the first frame is done too
 //   startup_benchmark bare-run a bare window that stays open (for whole-process timing)
+//   startup_benchmark text-run the window with one line of text, staying open
 // scripts/benchmark.sh runs them in alternation and compares them.
 
 #include "app/windowset.h"
@@ -92,12 +93,14 @@ int main(int argc, char **argv)
 {
     timer.start();
     const char *mode = argc > 1 ? argv[1] : "trainer";
-    const bool bare = std::strncmp(mode, "bare", 4) == 0 || std::strcmp(mode, "text") == 0;
+    const bool text = std::strncmp(mode, "text", 4) == 0;
+    const bool bare = std::strncmp(mode, "bare", 4) == 0 || text;
+    const bool stays = std::strstr(mode, "-run") != nullptr;
     TrainerApplication app(argc, argv);
     QWidget plain;
     QWidget *shown = nullptr;
     if (bare) {
-        if (std::strcmp(mode, "text") == 0) new QLabel(QStringLiteral("Тренажёр правописания"), &plain);
+        if (text) new QLabel(QStringLiteral("Тренажёр правописания"), &plain);
         plain.resize(685, 515);
         shown = &plain;
     } else {
@@ -105,7 +108,7 @@ int main(int argc, char **argv)
         createWindowSet();
         shown = Form1;
     }
-    if (std::strcmp(mode, "bare-run") == 0) {
+    if (stays) {
         plain.show();
         return QCoreApplication::exec();
     }
