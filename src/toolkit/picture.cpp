@@ -4,6 +4,7 @@
 #include "toolkit/rawrendering.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
@@ -41,24 +42,21 @@ PictureSet::PictureSet(const QString &source)
 {
     const QFileInfo svg(source);
     m_folder = svg.path() + QLatin1Char('/') + svg.completeBaseName();
-    // Names are checked here rather than by a name filter, which Qt matches with a regular
-    // expression compiled for the purpose.
-    const QStringList renderings = QDir(m_folder).entryList(QDir::Files);
-    for (const QString &name : renderings) {
-        if (!name.endsWith(QLatin1String(".png"))) continue;
-        bool ok = false;
-        const int percent = QFileInfo(name).completeBaseName().toInt(&ok);
-        if (ok && percent > 0) m_scales.push_back(percent / 100.0);
-    }
-    std::sort(m_scales.begin(), m_scales.end());
-    // The own size is written in every rendering; read from the uncompressed one's header,
-    // or else from the first PNG's.
+    // The own size and the place of the rendering at scale 1, from the uncompressed copy's
+    // header. Its other renderings are there at the scales the build renders at; the
+    // folder is not listed, since that reads a little of every file in it.
     QResource raw(m_folder + QStringLiteral("/100.tpx"));
     if (raw.isValid()) m_raw = raw.uncompressedData();  // points into the program, no copy
     if (const std::optional<RawRendering::Header> header = RawRendering::readHeader(m_raw))
         m_size = header->picture;
     else
         m_raw.clear();
+    for (const QString &percent : QStringLiteral(TRAINER_PICTURE_SCALES).split(QLatin1Char(',')))
+        m_scales.push_back(percent.toInt() / 100.0);
+    if (m_raw.isEmpty()) {
+        // Without the copy, the PNG renderings that are there, and the size from the first.
+        std::erase_if(m_scales, [this](qreal scale) { return !QFile::exists(renderingPath(scale)); });
+    }
     if (m_size.isEmpty() && !m_scales.empty()) {
         const QStringList size = renderingReader(renderingPath(m_scales.front()))
                                      ->text(QStringLiteral("PictureSize"))
