@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <functional>
 
 void createWindowSet()
@@ -90,6 +91,16 @@ void finishWindowSet()
     if (!Form1) return;  // the window set is gone already
     for (TForm *w : windowSet()) {
         w->designNow();
-        for (const TPicture *picture : w->findChildren<TPicture *>()) picture->load();
+        for (const TPicture *picture : w->findChildren<TPicture *>()) picture->prepare();
+        if (!w->isVisible()) {
+            // Drawn once where nobody sees it, with the parts it keeps hidden for later, so
+            // that the fonts of its texts and their letters are made now rather than when the
+            // window or part is first shown.
+            QImage scratch(w->size() * w->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+            scratch.setDevicePixelRatio(w->devicePixelRatioF());
+            w->render(&scratch);
+            for (QWidget *part : w->findChildren<QWidget *>())
+                if (part->isHidden()) part->render(&scratch);
+        }
     }
 }

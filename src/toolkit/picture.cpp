@@ -161,7 +161,7 @@ const PictureSet &TPicture::pictures() const
     return m_pictures;
 }
 
-void TPicture::paintEvent(QPaintEvent *)
+void TPicture::prepare() const
 {
     const PictureSet &pictures = this->pictures();
     if (!pictures.isValid()) return;
@@ -169,18 +169,22 @@ void TPicture::paintEvent(QPaintEvent *)
     // from the top-left corner, with what it draws past its view box, cut off at the edges.
     const QSize target = m_stretch ? size() : pictureSize();
     const qreal scale = devicePixelRatioF();
-    if (m_drawn.isNull() || target != m_drawnSize || !sameScale(scale, m_drawnScale)) {
-        if (m_stretch) {
-            m_drawn = pictures.stretched(target, scale);
-            m_drawnOffset = QPointF();
-        } else {
-            const PictureSet::Drawing drawing = pictures.drawing(scale);
-            m_drawn = drawing.pixmap;
-            m_drawnOffset = drawing.offset;
-        }
-        m_drawnSize = target;
-        m_drawnScale = scale;
+    if (!m_drawn.isNull() && target == m_drawnSize && sameScale(scale, m_drawnScale)) return;
+    if (m_stretch) {
+        m_drawn = pictures.stretched(target, scale);
+        m_drawnOffset = QPointF();
+    } else {
+        const PictureSet::Drawing drawing = pictures.drawing(scale);
+        m_drawn = drawing.pixmap;
+        m_drawnOffset = drawing.offset;
     }
+    m_drawnSize = target;
+    m_drawnScale = scale;
+}
+
+void TPicture::paintEvent(QPaintEvent *)
+{
+    prepare();
     if (m_drawn.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(m_drawnOffset, m_drawn);

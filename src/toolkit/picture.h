@@ -74,8 +74,9 @@ public:
     QSize pictureSize() const { return pictures().size(); }
     bool hasPicture() const { return pictures().isValid(); }
 
-    // Finds the renderings now, if not yet done (the idle moment after start-up).
-    void load() const { pictures(); }
+    // Makes the pixmap to draw now, for the control's size and display scale, if not yet
+    // done (the idle moment after start-up), so that the first showing only copies it.
+    void prepare() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -88,10 +89,10 @@ private:
     mutable PictureSet m_pictures;
     mutable bool m_found = false;  // m_pictures is looked up on first need
     // The pixmap last drawn and its place, for the size and display scale it was made for.
-    QPixmap m_drawn;
-    QPointF m_drawnOffset;
-    QSize m_drawnSize;
-    qreal m_drawnScale = 0;
+    mutable QPixmap m_drawn;
+    mutable QPointF m_drawnOffset;
+    mutable QSize m_drawnSize;
+    mutable qreal m_drawnScale = 0;
 };
 
 // The window icon that all visible windows share, rendered at build time at the usual sizes.

@@ -82,7 +82,10 @@ void report(const std::string &what, const std::vector<double> &v, const char *g
     std::vector<double> s = v;
     std::sort(s.begin(), s.end());
     const double median = s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
-    std::printf("%-34s %6zu  %9.3f  %9.3f  %s\n", what.c_str(), s.size(), median, s.back(), goal);
+    // Which time the worst case was: the first showing of a window pays for what it draws
+    // for the first time (fonts, pictures).
+    const auto worst = std::max_element(v.begin(), v.end()) - v.begin() + 1;
+    std::printf("%-34s %6zu  %9.3f  %9.3f  %5td  %s\n", what.c_str(), s.size(), median, s.back(), worst, goal);
 }
 
 }  // namespace
@@ -94,8 +97,11 @@ int main(int argc, char **argv)
     installFontSubstitutes();
     createWindowSet();
     showMainPage();
-    Form1->repaint();
-    QCoreApplication::processEvents();  // the idle moment after the first frame
+    // The first frame, and the idle moment after it: a fifth of a second of events, as a
+    // pupil takes at least that long to reach for the mouse.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 200) QCoreApplication::processEvents();
 
     double wholeRuns = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -149,7 +155,7 @@ int main(int argc, char **argv)
         timedClick("answer box at the bound: check", Hard->Button1, Hard);
     }
 
-    std::printf("\n%-34s %6s  %9s  %9s  %s\n", "step (ms)", "runs", "median", "worst", "goal");
+    std::printf("\n%-34s %6s  %9s  %9s  %5s  %s\n", "step (ms)", "runs", "median", "worst", "at", "goal");
     for (const auto &[what, v] : samples) {
         const bool handOver = what.find("->") != std::string::npos;
         const bool bound = what.find("bound") != std::string::npos;
