@@ -180,13 +180,13 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x) QCOMPARE(drawn.pixel(x, y), qRgb(255, 255, 255));
     }
 
-    // The window icon offers the sizes the build rendered and draws any size a task bar
-    // asks for, from the rendering of that size or a larger one.
+    // The window icon offers the sizes the build rendered up to 128 pixels (a window system
+    // takes every size offered) and draws any size a task bar asks for, from the rendering
+    // of that size or a larger one.
     void windowIconAtAnySize()
     {
         const QIcon icon = trainerIcon();
-        QCOMPARE(icon.availableSizes(),
-                 QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         for (const int side : {16, 20, 48, 100, 256, 512}) {
             const QImage image = icon.pixmap(QSize(side, side)).toImage();
             QCOMPARE(image.size(), QSize(side, side));

@@ -15,6 +15,7 @@
 #include <QResource>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -204,11 +205,15 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
+        // A window system may ask for the same sizes more than once (X11 asks when the window
+        // is made and again when it is shown).
+        const auto made = m_made.find(size);
+        if (made != m_made.end()) return made->second;
         const QString path = renderingFor(size);
         if (path.isEmpty()) return {};
         QImage image = readRendering(path);
         if (image.size() != size) image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return QPixmap::fromImage(std::move(image));
+        return m_made[size] = QPixmap::fromImage(std::move(image));
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -217,10 +222,14 @@ public:
         return QSize(side, side);
     }
 
+    // The sizes a window system takes all of when a window is shown (X11 does): up to 128
+    // pixels, which covers task bars and switchers at twice the usual scale; desktops that
+    // want a larger one ask for it by size, or take the installed icon theme's.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const Rendering &r : renderings()) sizes.append(QSize(r.side, r.side));
+        for (const Rendering &r : renderings())
+            if (r.side <= 128) sizes.append(QSize(r.side, r.side));
         return sizes;
     }
 
@@ -265,6 +274,13 @@ private:
 
     bool m_listed = false;
     std::vector<Rendering> m_renderings;
+    struct BySize {
+        bool operator()(const QSize &a, const QSize &b) const
+        {
+            return std::pair(a.width(), a.height()) < std::pair(b.width(), b.height());
+        }
+    };
+    std::map<QSize, QPixmap, BySize> m_made;
 };
 
 }  // namespace
