@@ -55,6 +55,9 @@ public:
                     QFile smaps(QStringLiteral("/proc/self/smaps")), out(QString::fromLocal8Bit(copy));
                     if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(smaps.readAll());
                 }
+                // For counting instructions up to the first frame (valgrind --tool=callgrind):
+                // nothing after it runs, not even the work left for the idle moment.
+                if (std::getenv("STARTUP_BENCHMARK_END_AT_FRAME")) std::_Exit(0);
                 QCoreApplication::exit(0);
             });
         }
