@@ -15,10 +15,10 @@
 //   render_icon pictures <output folder> <percent,percent,...> <picture.svg>...
 //       writes <output folder>/<picture name>/<percent>.png for every picture and display
 //       scale (100 for the picture's own size, its SVG width and height; 150 for one and a
-//       half times that), with what it draws past its view box; the PNG texts PictureSize
-//       (the SVG's width and height) and Offset (where the PNG's top-left corner lies from
-//       the view box's, in the PNG's pixels) place it; the rendering at 100 % also
-//       uncompressed as <picture name>/100.tpx (src/toolkit/rawrendering.h)
+//       half times that), with what it draws past its view box; the PNG text Offset (where
+//       the PNG's top-left corner lies from the view box's, in the PNG's pixels) places it.
+//       The rendering at 100 % also uncompressed as <picture name>/100.tpx, whose header
+//       holds the picture's own size too (src/toolkit/rawrendering.h)
 //   render_icon check <icon.png> <size>
 //       a PNG of exactly size x size pixels with an alpha channel, transparent corners
 //       and opaque picture in it
@@ -312,8 +312,6 @@ int makePictures(const QString &outputFolder, const QString &percentArgument, co
                 return 1;
             }
             QImage image = canvas.copy(drawn);
-            image.setText(QStringLiteral("PictureSize"),
-                          QStringLiteral("%1,%2").arg(number(own.width()), number(own.height())));
             image.setText(
                 QStringLiteral("Offset"),
                 QStringLiteral("%1,%2").arg(drawn.left() - margin.width()).arg(drawn.top() - margin.height()));

@@ -91,11 +91,10 @@ void finishWindowSet()
     if (!Form1) return;  // the window set is gone already
     for (TForm *w : windowSet()) {
         w->designNow();
-        for (const TPicture *picture : w->findChildren<TPicture *>()) picture->prepare();
         if (!w->isVisible()) {
             // Drawn once where nobody sees it, with the parts it keeps hidden for later, so
-            // that the fonts of its texts and their letters are made now rather than when the
-            // window or part is first shown.
+            // that its pictures, the fonts of its texts and their letters are made now rather
+            // than when the window or part is first shown.
             QImage scratch(w->size() * w->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
             scratch.setDevicePixelRatio(w->devicePixelRatioF());
             w->render(&scratch);

@@ -4,7 +4,6 @@
 #include "toolkit/rawrendering.h"
 
 #include <QDir>
-#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
@@ -16,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -25,17 +23,15 @@ bool sameScale(qreal a, qreal b) { return std::abs(a - b) < 0.005; }
 
 int devicePixels(int logical, qreal scale) { return int(std::ceil(logical * scale - 1e-9)); }
 
-// A reader for one of the build's PNG renderings. Told the format and not to guess it, the
-// reader takes Qt's own PNG reader at once, instead of loading every image plugin installed
-// to ask whether it reads PNG better.
-std::unique_ptr<QImageReader> renderingReader(const QString &path)
+// One of the build's PNG renderings. Told the format and not to guess it, the reader takes
+// Qt's own PNG reader at once, instead of loading every image plugin installed to ask
+// whether it reads PNG better.
+QImage readRendering(const QString &path)
 {
-    auto reader = std::make_unique<QImageReader>(path, QByteArrayLiteral("png"));
-    reader->setAutoDetectImageFormat(false);
-    return reader;
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
-
-QImage readRendering(const QString &path) { return renderingReader(path)->read(); }
 
 }  // namespace
 
@@ -44,27 +40,19 @@ PictureSet::PictureSet(const QString &source)
     const QFileInfo svg(source);
     m_folder = svg.path() + QLatin1Char('/') + svg.completeBaseName();
     // The own size and the place of the rendering at scale 1, from the uncompressed copy's
-    // header. Its other renderings are there at the scales the build renders at; the
-    // folder is not listed, since that reads a little of every file in it.
+    // header; without it there is no picture. The other renderings are there at the scales
+    // the build renders at: the folder is not listed, since that reads a little of every
+    // file in it.
     QResource raw(m_folder + QStringLiteral("/100.tpx"));
     if (raw.isValid()) m_raw = raw.uncompressedData();  // points into the program, no copy
-    if (const std::optional<RawRendering::Header> header = RawRendering::readHeader(m_raw))
-        m_size = header->picture;
-    else
+    const std::optional<RawRendering::Header> header = RawRendering::readHeader(m_raw);
+    if (!header) {
         m_raw.clear();
+        return;
+    }
+    m_size = header->picture;
     for (const QString &percent : QStringLiteral(TRAINER_PICTURE_SCALES).split(QLatin1Char(',')))
         m_scales.push_back(percent.toInt() / 100.0);
-    if (m_raw.isEmpty()) {
-        // Without the copy, the PNG renderings that are there, and the size from the first.
-        std::erase_if(m_scales, [this](qreal scale) { return !QFile::exists(renderingPath(scale)); });
-    }
-    if (m_size.isEmpty() && !m_scales.empty()) {
-        const QStringList size = renderingReader(renderingPath(m_scales.front()))
-                                     ->text(QStringLiteral("PictureSize"))
-                                     .split(QLatin1Char(','));
-        if (size.size() == 2) m_size = QSize(size[0].toInt(), size[1].toInt());
-    }
-    if (m_size.isEmpty()) m_scales.clear();
 }
 
 QString PictureSet::renderingPath(qreal scale) const
@@ -81,7 +69,7 @@ qreal PictureSet::renderedScale(qreal scale) const
 
 QImage PictureSet::rendering(qreal scale, QPoint *offset) const
 {
-    if (!m_raw.isEmpty() && sameScale(scale, 1)) {
+    if (sameScale(scale, 1)) {
         *offset = RawRendering::readHeader(m_raw)->offset;
         return RawRendering::read(m_raw);
     }
@@ -162,7 +150,7 @@ const PictureSet &TPicture::pictures() const
     return m_pictures;
 }
 
-void TPicture::prepare() const
+void TPicture::prepare()
 {
     const PictureSet &pictures = this->pictures();
     if (!pictures.isValid()) return;

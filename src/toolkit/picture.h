@@ -51,7 +51,7 @@ private:
     QImage rendering(qreal scale, QPoint *offset) const;
 
     QString m_folder;
-    QByteArray m_raw;  // the uncompressed rendering at scale 1, where the build made one
+    QByteArray m_raw;  // the uncompressed rendering at scale 1
     QSize m_size;
     std::vector<qreal> m_scales;
 };
@@ -74,25 +74,23 @@ public:
     QSize pictureSize() const { return pictures().size(); }
     bool hasPicture() const { return pictures().isValid(); }
 
-    // Makes the pixmap to draw now, for the control's size and display scale, if not yet
-    // done (the idle moment after start-up), so that the first showing only copies it.
-    void prepare() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const PictureSet &pictures() const;
+    // Makes the pixmap to draw, for the control's size and display scale, if not yet done.
+    void prepare();
 
     QString m_source;
     bool m_stretch = false;
     mutable PictureSet m_pictures;
     mutable bool m_found = false;  // m_pictures is looked up on first need
     // The pixmap last drawn and its place, for the size and display scale it was made for.
-    mutable QPixmap m_drawn;
-    mutable QPointF m_drawnOffset;
-    mutable QSize m_drawnSize;
-    mutable qreal m_drawnScale = 0;
+    QPixmap m_drawn;
+    QPointF m_drawnOffset;
+    QSize m_drawnSize;
+    qreal m_drawnScale = 0;
 };
 
 // The window icon that all visible windows share, rendered at build time at the usual sizes.
