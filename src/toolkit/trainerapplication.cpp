@@ -30,17 +30,22 @@ namespace {
 
 std::function<void()> pendingWork;
 
+// Runs the pending work once, whichever comes first: its turn in the event loop or the
+// first input.
+void runPendingWork()
+{
+    if (!pendingWork) return;
+    const std::function<void()> work = std::move(pendingWork);
+    pendingWork = nullptr;
+    work();
+}
+
 }  // namespace
 
 std::function<void()> beforeFirstInput(std::function<void()> work)
 {
     pendingWork = std::move(work);
-    return [] {
-        if (!pendingWork) return;
-        const std::function<void()> work = std::move(pendingWork);
-        pendingWork = nullptr;
-        work();
-    };
+    return runPendingWork;
 }
 
 namespace {
@@ -95,11 +100,7 @@ bool isPupilInput(const QEvent *event)
 
 bool TrainerApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (pendingWork && isPupilInput(event)) {
-        const std::function<void()> work = std::move(pendingWork);
-        pendingWork = nullptr;
-        work();
-    }
+    if (pendingWork && isPupilInput(event)) runPendingWork();
     // Input queued while the machine was busy may reach a window that a hand-over has hidden
     // since; it must do nothing there, so that one window stays the only one shown.
     if (receiver->isWidgetType() && isPupilInput(event)) {
