@@ -77,26 +77,26 @@ if main=$(shown_window "Главная страница" 180); then
     pass "main page shown after $(($(date +%s) - started)) s"
     sleep 2
     shot 1-main-page
-    # START (Button1 of unit1.ui at 248,368, 191 x 65)
+    # START (Button1 of mainpage.ui at 248,368, 191 x 65)
     click "$main" 343 400
     if chooser=$(shown_window "Выбор модуля" 30); then
         pass "START opens the module chooser"
         sleep 1
         shot 2-module-chooser
-        # Module 1 (Button2 of unit6.ui at 74,148, 152 x 45)
+        # Module 1 (Button2 of modulechooser.ui at 74,148, 152 x 45)
         click "$chooser" 150 170
         if levels=$(shown_window "Выбор уровня" 30); then
             pass "Module 1 opens the block and level chooser"
             sleep 1
             shot 3-level-chooser
-            # The easy level of block 1 (Button20 of unit2.ui, 160 x 39, in the panel module1:
+            # The easy level of block 1 (Button20 of levelchooser.ui, 160 x 39, in the panel module1:
             # 104,354 from the window's corner)
             click "$levels" 184 373
             if easy=$(shown_window "Лёгкий уровень" 30); then
                 pass "the easy level opens"
                 sleep 1
                 shot 4-easy
-                # На главную (Button3 of unit3.ui at 24,448, 192 x 47)
+                # На главную (Button3 of easy.ui at 24,448, 192 x 47)
                 click "$easy" 120 471
                 if main=$(shown_window "Главная страница" 30); then
                     pass "На главную leads back to the main page"

@@ -11,9 +11,9 @@
 #include "toolkit/form.h"
 #include "toolkit/handover.h"
 #include "toolkit/picture.h"
-#include "practice/unit3.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
+#include "practice/easy.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
 #include "wordbanks/blockforms.h"
 
 #include <QPushButton>

@@ -12,9 +12,9 @@
 #include "toolkit/handover.h"
 #include "toolkit/picture.h"
 #include "practice/speaking.h"
-#include "practice/unit4.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
+#include "practice/hard.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
 #include "wordbanks/blockforms.h"
 
 #include <QApplication>

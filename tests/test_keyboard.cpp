@@ -7,11 +7,11 @@
 #include "support/wordlistfacts.h"
 
 #include "practice/normal.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 #include "toolkit/focusring.h"
 
 #include <QApplication>

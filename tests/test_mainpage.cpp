@@ -4,10 +4,11 @@
 #include "support/trainertest.h"
 
 #include "toolkit/handover.h"
-#include "shell/uabout.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "toolkit/version.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 
 class MainPageTest : public TrainerTest {
     Q_OBJECT
@@ -17,7 +18,7 @@ private slots:
     {
         QCOMPARE(caption(Form1, "Button1"), QStringLiteral("START"));
         QCOMPARE(caption(Form1, "Button2"), QStringLiteral("О проекте"));
-        QCOMPARE(caption(Form1, "Label3"), QStringLiteral("ver 5.2.6(Beta)"));
+        QCOMPARE(caption(Form1, "Label3"), QStringLiteral("ver " TRAINER_VERSION "(Beta)"));
         QVERIFY(caption(Form1, "Label1").contains(QStringLiteral("2 класс")));
         QCOMPARE(caption(Form1, "Label2").count(QLatin1Char('\n')), 1);
         // The picture is cut at its box.
@@ -47,7 +48,7 @@ private slots:
         QCOMPARE(shownWindow(), fAbout);
         const QString text = caption(fAbout, "Label1");
         QVERIFY(text.contains(QStringLiteral("*Можно использовать как в школе, так и дома.")));
-        QVERIFY(text.endsWith(QStringLiteral("*Версия программы 5.2.6(Beta)")));
+        QVERIFY(text.endsWith(QStringLiteral("*Версия программы " TRAINER_VERSION "(Beta)")));
         QCOMPARE(text.count(QLatin1Char('*')), 6);
         QCOMPARE(text.count(QStringLiteral("\n\n")), 5);
         click(fAbout, "Button1");

@@ -9,12 +9,12 @@
 #include "support/trainertest.h"
 
 #include "practice/normal.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
-#include "shell/uabout.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 #include "toolkit/form.h"
 
 #include <QApplication>

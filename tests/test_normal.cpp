@@ -10,8 +10,8 @@
 #include "toolkit/form.h"
 #include "toolkit/handover.h"
 #include "practice/normal.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
 #include "wordbanks/blockforms.h"
 
 #include <QPushButton>

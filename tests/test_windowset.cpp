@@ -3,16 +3,18 @@
 
 #include "support/trainertest.h"
 
+#include "app/windowset.h"
+
 #include "toolkit/colors.h"
 #include "toolkit/form.h"
 #include "toolkit/handover.h"
 #include "practice/normal.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
-#include "shell/uabout.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -222,8 +224,7 @@ private slots:
     void closingAnyWindowEndsTheProgram_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"Form1", "Form2", "Easy", "Norma", "Hard", "fAbout", "Form3"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const WindowEntry &w : windowTable()) QTest::newRow(w.instance) << QString::fromLatin1(w.instance);
     }
 
     void closingAnyWindowEndsTheProgram()

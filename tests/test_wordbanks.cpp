@@ -18,6 +18,30 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+// One fault made in the word list file: the file's text after the edit.
+using FileEdit = std::function<QByteArray(QJsonObject root)>;
+
+QByteArray serialised(const QJsonObject &root) { return QJsonDocument(root).toJson(); }
+
+// Changes block `number` (the file lists the blocks in order) with `edit`.
+FileEdit blockEdit(int number, std::function<void(QJsonObject &)> edit)
+{
+    return [number, edit](QJsonObject root) {
+        QJsonArray blocks = root.value(QLatin1String("blocks")).toArray();
+        QJsonObject block = blocks[number - 1].toObject();
+        edit(block);
+        blocks[number - 1] = block;
+        root[QStringLiteral("blocks")] = blocks;
+        return serialised(root);
+    };
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(FileEdit)
+
 class WordBanksTest : public TrainerTest {
     Q_OBJECT
 
@@ -190,70 +214,71 @@ private slots:
     // makes one fault in the real file.
     void faultyFilesAreRefused_data()
     {
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<FileEdit>("edit");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no fault") << -1 << "";
-        QTest::newRow("not JSON") << 0 << "not valid JSON";
-        QTest::newRow("list missing") << 1 << "block 5 (fM5B2), list Slojn: missing";
-        QTest::newRow("number not decimal") << 2 << "block 3 (B3), list Legk, line 4: \"one\" is not a choice number";
-        QTest::newRow("number out of range") << 3 << "block 3 (B3), list Legk, line 4: \"4\" is not a choice number";
-        QTest::newRow("no end marker") << 4 << "block 14 (fM3B2), list Slojn, line ";
-        QTest::newRow("empty line") << 5 << "block 2 (B2), list Legk, line 0: empty line";
-        QTest::newRow("wrong name") << 6 << "block 11 must be named fM2B2";
-        QTest::newRow("wrong module") << 7 << "block 7 (fM1B1) belongs to module 1, not 2";
-        QTest::newRow("changed title") << 8 << "block 9 (fM1B3) has the title \"In the Bath!\", not \"In the Bath\"";
-        QTest::newRow("block given twice") << 9 << "block 6 (fM5B3) is given twice";
-        QTest::newRow("block missing") << 10 << "block 15 (fM3B3) is missing";
-        QTest::newRow("block 1's end pair split") << 11 << "both groups of a pair must end the list together";
+        const auto lineSetTo = [](const char *list, int line, const QString &text) {
+            return [=](QJsonObject &b) {
+                QJsonArray lines = b.value(QLatin1String(list)).toArray();
+                lines[line < 0 ? lines.size() + line : line] = text;
+                b[QLatin1String(list)] = lines;
+            };
+        };
+        QTest::newRow("no fault") << FileEdit(serialised) << "";
+        QTest::newRow("not JSON") << FileEdit([](const QJsonObject &root) {
+            return serialised(root).replace("\"blocks\": [", "\"blocks\": [[");
+        }) << "not valid JSON";
+        QTest::newRow("list missing") << blockEdit(5, [](QJsonObject &b) {
+            b[QStringLiteral("Hard")] = b.take(QStringLiteral("Slojn"));
+        }) << "block 5 (fM5B2), list Slojn: missing";
+        QTest::newRow("number not decimal") << blockEdit(3, lineSetTo("Legk", 4, QStringLiteral("one")))
+                                            << "block 3 (B3), list Legk, line 4: \"one\" is not a choice number";
+        QTest::newRow("number out of range") << blockEdit(3, lineSetTo("Legk", 4, QStringLiteral("4")))
+                                             << "block 3 (B3), list Legk, line 4: \"4\" is not a choice number";
+        QTest::newRow("number too long for a number")
+            << blockEdit(3, lineSetTo("Legk", 4, QStringLiteral("99999999999")))
+            << "block 3 (B3), list Legk, line 4: \"99999999999\" is not a choice number";
+        QTest::newRow("no end marker") << blockEdit(14, [](QJsonObject &b) {
+            QJsonArray lines = b.value(QLatin1String("Slojn")).toArray();
+            while (!lines.isEmpty() && lines.last().toString() == QLatin1String("0")) lines.removeLast();
+            b[QStringLiteral("Slojn")] = lines;
+        }) << "block 14 (fM3B2), list Slojn, line ";
+        QTest::newRow("empty line") << blockEdit(2, lineSetTo("Legk", 0, QString()))
+                                    << "block 2 (B2), list Legk, line 0: empty line";
+        QTest::newRow("wrong name") << blockEdit(11, [](QJsonObject &b) {
+            b[QStringLiteral("name")] = QStringLiteral("M2B2");
+        }) << "block 11 must be named fM2B2";
+        QTest::newRow("block given twice") << FileEdit([](QJsonObject root) {
+            QJsonArray blocks = root.value(QLatin1String("blocks")).toArray();
+            blocks[6] = blocks[5];
+            root[QStringLiteral("blocks")] = blocks;
+            return serialised(root);
+        }) << "block 6 (fM5B3) is given twice";
+        QTest::newRow("block missing") << FileEdit([](QJsonObject root) {
+            QJsonArray blocks = root.value(QLatin1String("blocks")).toArray();
+            blocks.removeLast();
+            root[QStringLiteral("blocks")] = blocks;
+            return serialised(root);
+        }) << "block 15 (fM3B3) is missing";
+        QTest::newRow("block 1's end pair split") << blockEdit(1, lineSetTo("Legk", -1, QStringLiteral("1")))
+                                                  << "both groups of a pair must end the list together";
+        // A line break inside a line would break the tables made from the file.
+        QTest::newRow("line break") << blockEdit(4, lineSetTo("Legk", 0, QStringLiteral("Be_ch\nball")))
+                                    << "block 4 (fM5B1), list Legk, line 0: holds the control character U+000A";
+        QTest::newRow("tab") << blockEdit(6, lineSetTo("Norm", 2, QStringLiteral("sea\tside")))
+                             << "block 6 (fM5B3), list Norm, line 2: holds the control character U+0009";
+        QTest::newRow("C1 control") << blockEdit(15, lineSetTo("Slojn", 1, QStringLiteral("clo\u0085wn")))
+                                    << "block 15 (fM3B3), list Slojn, line 1: holds the control character U+0085";
     }
 
     void faultyFilesAreRefused()
     {
-        QFETCH(int, fault);
+        QFETCH(FileEdit, edit);
         QFETCH(QString, expected);
         QFile json(QStringLiteral(WORDLISTS_JSON));
         QVERIFY(json.open(QIODevice::ReadOnly));
-        QJsonObject root = QJsonDocument::fromJson(json.readAll()).object();
-        QJsonArray blocks = root.value(QLatin1String("blocks")).toArray();
-        QCOMPARE(blocks.size(), 15);
-        // Changes block `number` (the file lists the blocks in order) with `edit`.
-        const auto change = [&](int number, const std::function<void(QJsonObject &)> &edit) {
-            QJsonObject block = blocks[number - 1].toObject();
-            edit(block);
-            blocks[number - 1] = block;
-        };
-        const auto setLine = [](QJsonObject &block, const char *list, int line, const QString &text) {
-            QJsonArray lines = block.value(QLatin1String(list)).toArray();
-            lines[line] = text;
-            block[QLatin1String(list)] = lines;
-        };
-        switch (fault) {
-        case 1: change(5, [](QJsonObject &b) { b[QStringLiteral("Hard")] = b.take(QStringLiteral("Slojn")); }); break;
-        case 2: change(3, [&](QJsonObject &b) { setLine(b, "Legk", 4, QStringLiteral("one")); }); break;
-        case 3: change(3, [&](QJsonObject &b) { setLine(b, "Legk", 4, QStringLiteral("4")); }); break;
-        case 4:
-            change(14, [](QJsonObject &b) {
-                QJsonArray lines = b.value(QLatin1String("Slojn")).toArray();
-                while (!lines.isEmpty() && lines.last().toString() == QLatin1String("0")) lines.removeLast();
-                b[QStringLiteral("Slojn")] = lines;
-            });
-            break;
-        case 5: change(2, [&](QJsonObject &b) { setLine(b, "Legk", 0, QString()); }); break;
-        case 6: change(11, [](QJsonObject &b) { b[QStringLiteral("name")] = QStringLiteral("M2B2"); }); break;
-        case 7: change(7, [](QJsonObject &b) { b[QStringLiteral("module")] = 2; }); break;
-        case 8: change(9, [](QJsonObject &b) { b[QStringLiteral("title")] = QStringLiteral("In the Bath"); }); break;
-        case 9: blocks[6] = blocks[5]; break;
-        case 10: blocks.removeLast(); break;
-        case 11:
-            change(1, [&](QJsonObject &b) {
-                setLine(b, "Legk", b.value(QLatin1String("Legk")).toArray().size() - 1, QStringLiteral("1"));
-            });
-            break;
-        }
-        root[QStringLiteral("blocks")] = blocks;
-        QByteArray text = QJsonDocument(root).toJson();
-        if (fault == 0) text.replace("\"blocks\": [", "\"blocks\": [[");
-        const WordListFile file = parseWordLists(text);
+        const QJsonObject root = QJsonDocument::fromJson(json.readAll()).object();
+        QCOMPARE(root.value(QLatin1String("blocks")).toArray().size(), 15);
+        const WordListFile file = parseWordLists(edit(root));
         if (expected.isEmpty()) {
             // The file as rewritten here, without a fault, is sound.
             QCOMPARE(file.error, QString());

@@ -1,54 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window set: the table of the seven windows, their building, and the idle work after the
+// first frame.
 #include "windowset.h"
 
 #include "toolkit/picture.h"
 #include "toolkit/speakerbutton.h"
 #include "practice/normal.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
-#include "shell/uabout.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 
-#include "toolkit/trainerapplication.h"
+#include "toolkit/pupilinput.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <functional>
 
+namespace {
+
+// Builds, finds and destroys the window held in `instance`.
+template <class Window, Window *&instance> struct Slot {
+    static TForm *create() { return instance = new Window; }
+    static TForm *window() { return instance; }
+    static void destroy()
+    {
+        delete instance;
+        instance = nullptr;
+    }
+};
+
+template <class Window, Window *&instance> constexpr WindowEntry entry(WindowId id, const char *name)
+{
+    using S = Slot<Window, instance>;
+    return {id, name, &S::create, &S::window, &S::destroy};
+}
+
+constexpr WindowEntry windows[] = {
+    entry<TForm1, Form1>(WindowId::MainPage, "Form1"),
+    entry<TForm2, Form2>(WindowId::LevelChooser, "Form2"),
+    entry<TEasy, Easy>(WindowId::Easy, "Easy"),
+    entry<TNorma, Norma>(WindowId::Normal, "Norma"),
+    entry<THard, Hard>(WindowId::Hard, "Hard"),
+    entry<TfAbout, fAbout>(WindowId::About, "fAbout"),
+    entry<TForm3, Form3>(WindowId::ModuleChooser, "Form3"),
+};
+
+}  // namespace
+
+std::span<const WindowEntry> windowTable() { return windows; }
+
 void createWindowSet()
 {
     QApplication::setWindowIcon(trainerIcon());
     // A new run speaks after right answers until the pupil turns it off.
     TSpeakerButton::setSpeaksAfterRightAnswers(true);
-    // In the order of the window set; the main page first.
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Easy = new TEasy;
-    Norma = new TNorma;
-    Hard = new THard;
-    fAbout = new TfAbout;
-    Form3 = new TForm3;
+    setWindowLookup(windowOf);
+    for (const WindowEntry &w : windows) w.create();
 }
 
 void destroyWindowSet()
 {
-    delete Form3;
-    delete fAbout;
-    delete Hard;
-    delete Norma;
-    delete Easy;
-    delete Form2;
-    delete Form1;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Easy = nullptr;
-    Norma = nullptr;
-    Hard = nullptr;
-    fAbout = nullptr;
-    Form3 = nullptr;
+    for (auto w = std::rbegin(windows); w != std::rend(windows); ++w) w->destroy();
+}
+
+QList<TForm *> windowSet()
+{
+    QList<TForm *> set;
+    for (const WindowEntry &w : windows) set << w.window();
+    return set;
+}
+
+TForm *windowOf(WindowId id)
+{
+    for (const WindowEntry &w : windows)
+        if (w.id == id) return w.window();
+    return nullptr;
+}
+
+TForm *windowNamed(const QString &instance)
+{
+    for (const WindowEntry &w : windows)
+        if (instance == QLatin1String(w.instance)) return w.window();
+    return nullptr;
 }
 
 namespace {
@@ -77,8 +114,6 @@ private:
 };
 
 }  // namespace
-
-QList<TForm *> windowSet() { return {Form1, Form2, Easy, Norma, Hard, fAbout, Form3}; }
 
 void showMainPage()
 {

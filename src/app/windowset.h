@@ -6,14 +6,37 @@
 // A, B, OTV, TOTV) its start value, so destroyWindowSet() then createWindowSet() is a true
 // start of the program.
 
+#include "toolkit/handover.h"
+
 #include <QList>
+#include <QString>
+#include <span>
+
+class TForm;
+
+// One window of the set: its id, the name of its instance, and how to build, find and
+// destroy it. The table below is the one list of the windows; the window set, the idle
+// work, the gallery and the tests all walk it.
+struct WindowEntry {
+    WindowId id;
+    const char *instance;  // "Form1", "Easy", ...
+    TForm *(*create)();
+    TForm *(*window)();  // nullptr while the set is not built
+    void (*destroy)();
+};
+
+// In the order of the window set; the main page first.
+std::span<const WindowEntry> windowTable();
 
 void createWindowSet();
 void destroyWindowSet();
 
 // The seven visible windows, in the order of the window set.
-class TForm;
 QList<TForm *> windowSet();
+
+// The window of an id, and of an instance name (nullptr for a name of no window).
+TForm *windowOf(WindowId id);
+TForm *windowNamed(const QString &instance);
 
 // Shows the main page. What the other windows still need before they are first shown (their
 // controls' fonts and colours, labels sized to their text, pictures read) is done in the

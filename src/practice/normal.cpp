@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "normal.h"
 
+#include "practice/chosenblock.h"
 #include "practice/practice.h"
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
@@ -8,10 +9,8 @@
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/listlayout.h"
 #include "wordbanks/spokenwords.h"
-// Navigation back to the choosers, and the block number the level button wrote.
-#include "shell/unit1.h"
-#include "shell/unit2.h"
 
 TNorma *Norma = nullptr;
 
@@ -87,12 +86,12 @@ void TNorma::loadQuestion()
     // Group J of the list: the word, three spellings, the number of the right one. A read
     // past the end or a number line that is no number throws and ends the click here.
     const TWordList &list = block->Norm;
-    const qint32 first = 5 * J;
+    const qint32 first = listlayout::group(J);
     Edit1->setText(list[first]);
     setChoice(RadioButton1, list[first + 1]);
     setChoice(RadioButton2, list[first + 2]);
     setChoice(RadioButton3, list[first + 3]);
-    TOTV = StrToInt(list[first + 4]);
+    TOTV = StrToInt(list[first + listlayout::numberLine]);
     SpeakerButton->setWord(TOTV == 0 ? QString() : spokenWord(list[first + TOTV]));
 
     if (TOTV == 0)
@@ -162,11 +161,11 @@ void TNorma::say(const QString &text)
     Label1->move(qBound(0, Label1->x(), width() - Label1->width()), Label1->y());
 }
 
-void TNorma::Button2Click() { leaveFor(Form1); }
+void TNorma::Button2Click() { leaveFor(WindowId::MainPage); }
 
-void TNorma::Button3Click() { leaveFor(Form2); }
+void TNorma::Button3Click() { leaveFor(WindowId::LevelChooser); }
 
-void TNorma::leaveFor(TForm *target)
+void TNorma::leaveFor(WindowId target)
 {
     setChoice(RadioButton1, QString());
     setChoice(RadioButton2, QString());

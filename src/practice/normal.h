@@ -6,6 +6,7 @@
 // the block the window shows a verdict on the whole run.
 
 #include "toolkit/form.h"
+#include "toolkit/handover.h"
 #include "ui_normal.h"
 
 class TWordSpeaker;
@@ -31,7 +32,6 @@ public:
     void RadioButton2Change();
     void RadioButton3Change();
 
-    QAbstractButton *defaultButton() const override { return Button4; }
     QWidget *openingFocus() const override { return Button4; }
 
 protected:
@@ -42,7 +42,7 @@ private:
     void loadQuestion();
     void checkAnswer();
     void endRun();
-    void leaveFor(TForm *target);
+    void leaveFor(WindowId target);
     // Shows a message in Label1, standing on Button4.
     void say(const QString &text);
     // Whether the pupil sees a radio button selected now.

@@ -1,15 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window base class: design, placement, show and hide handling, the close rule.
 #include "form.h"
 
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/trainerapplication.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
-TForm::TForm(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+namespace {
+
+// A window manager that brings back a window the program has hidden (restored from the
+// task bar after a minimise during a hand-over) gets its native window taken away.
+class ReexposedWindowGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *form = qobject_cast<TForm *>(w);
+                if (form && static_cast<QObject *>(form->windowHandle()) == watched && !form->isVisible())
+                    form->withdrawNativeWindowLater();
+            }
+        }
+        return false;
+    }
+};
+
+void guardReexposedWindows()
+{
+    static ReexposedWindowGuard *guard = nullptr;
+    if (guard) return;
+    guard = new ReexposedWindowGuard(qApp);
+    qApp->installEventFilter(guard);
+    // A new application object (a test's) needs a guard of its own.
+    QObject::connect(guard, &QObject::destroyed, [] { guard = nullptr; });
+}
+
+}  // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    guardReexposedWindows();
+}
 
 QColor TForm::color() const { return palette().color(QPalette::Window); }
 
@@ -67,6 +105,8 @@ void TForm::closeEvent(QCloseEvent *event)
 }
 
 void TForm::FormClose() { Terminate(); }
+
+void Terminate() { QCoreApplication::quit(); }
 
 void TForm::changeEvent(QEvent *event)
 {

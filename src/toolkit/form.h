@@ -26,10 +26,6 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The button that Return and Enter press when they reach no button themselves
-    // (nullptr: none).
-    virtual class QAbstractButton *defaultButton() const { return nullptr; }
-
     // Where the focus is when the window opens (nullptr: where Qt puts it).
     virtual QWidget *openingFocus() const { return nullptr; }
 
@@ -66,6 +62,9 @@ private:
     TPosition m_position = poDesigned;
     bool m_designPending = false;
 };
+
+// Ends the event loop and with it the program.
+void Terminate();
 
 // Where a window whose frame has the size `outer` opens on a screen whose free area is
 // `area`: centred where it fits; where it does not, its title bar and top-left corner stay

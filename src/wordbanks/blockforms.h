@@ -5,6 +5,7 @@
 // data/wordlists.json, so they exist before anything else runs and never change. Which
 // block number finds which bank is the block table's (wordbanks/blocktable.h).
 
+#include "wordbanks/listlayout.h"
 #include "wordbanks/wordlist.h"
 
 struct TBlockForm {
@@ -16,3 +17,7 @@ struct TBlockForm {
 
 // The word bank of a block number; any number outside the block table finds none (nullptr).
 const TBlockForm *blockForm(qint32 blockNumber);
+
+// The walk of one list of a block's word bank by the list layout (listlayout.h); an empty
+// walk for a number outside the block table.
+listlayout::Walk walkBank(qint32 blockNumber, listlayout::List list);

@@ -64,80 +64,29 @@ QString easySpokenWord(const QString &pattern, const QString &rightChoice)
 
 QString spokenWord(const QString &rightAnswer) { return spokenForm(rightAnswer); }
 
-namespace {
-
-struct Walker {
-    const WordListBlock &block;
-    const char *list;
-    const QStringList &lines;
-    SpokenWords &out;
-
-    QString where(int line) const
-    {
-        return QStringLiteral("block %1 (%2), list %3, line %4")
-            .arg(block.number)
-            .arg(block.name, QLatin1String(list))
-            .arg(line);
-    }
-
-    // Records the spoken form of `text`, found at `line`; false after recording why not.
-    bool add(int line, const QString &text, const QString &fillError = {})
-    {
-        const QString spoken = spokenForm(text);
-        const QString why = fillError.isEmpty() ? unspeakableReason(spoken) : fillError;
-        if (!why.isEmpty()) {
-            out.error = where(line) + QStringLiteral(": ") + why;
-            return false;
-        }
-        out.words.push_back({spoken, where(line)});
-        return true;
-    }
-
-    // The easy group at `first`: its pattern filled with its right choice.
-    bool easyGroup(int first)
-    {
-        QString error;
-        const QString filled = fillPattern(lines[first], lines[first + lines[first + 4].toInt()], &error);
-        return add(first, filled, error);
-    }
-
-    bool easyList(bool pairs)
-    {
-        const int stride = pairs ? 10 : 5;
-        for (int g = 0; lines[g + 4].toInt() != 0; g += stride) {
-            if (!easyGroup(g)) return false;
-            if (pairs && !easyGroup(g + 5)) return false;
-        }
-        return true;
-    }
-
-    bool normalList()
-    {
-        for (int g = 0; lines[g + 4].toInt() != 0; g += 5)
-            if (!add(g + lines[g + 4].toInt(), lines[g + lines[g + 4].toInt()])) return false;
-        return true;
-    }
-
-    bool hardList()
-    {
-        for (int k = 1; lines[k] != QLatin1String("0"); k += 2)
-            if (!add(k, lines[k])) return false;
-        return true;
-    }
-};
-
-}  // namespace
-
 SpokenWords deriveSpokenWords(const WordListFile &file)
 {
+    using listlayout::List;
     SpokenWords result;
     for (const WordListBlock &block : file.blocks) {
-        Walker easy{block, "Legk", block.Legk, result};
-        Walker normal{block, "Norm", block.Norm, result};
-        Walker hard{block, "Slojn", block.Slojn, result};
-        if (!easy.easyList(block.number == 1) || !normal.normalList() || !hard.hardList()) {
-            result.words.clear();
-            return result;
+        for (List list : {List::Easy, List::Normal, List::Hard}) {
+            const QStringList &lines = block.lines(list);
+            for (const listlayout::Question &q : block.walk(list).questions) {
+                // Easy: the pattern filled with the right choice, found at the pattern's line;
+                // normal and hard: the right answer, at its own line.
+                QString fillError;
+                const int at = list == List::Easy ? q.first : q.right;
+                const QString text =
+                    list == List::Easy ? fillPattern(lines[q.first], lines[q.right], &fillError) : lines[q.right];
+                const QString spoken = spokenForm(text);
+                const QString why = fillError.isEmpty() ? unspeakableReason(spoken) : fillError;
+                if (!why.isEmpty()) {
+                    result.error = block.where(list, at) + QStringLiteral(": ") + why;
+                    result.words.clear();
+                    return result;
+                }
+                result.words.push_back({spoken, block.where(list, at)});
+            }
         }
     }
     return result;

@@ -3,19 +3,25 @@
 // Reading and checking the word list file (data/wordlists.json) that a teacher edits.
 // The build turns the checked file into constant tables; the program itself reads no files.
 
+#include "wordbanks/listlayout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 struct WordListBlock {
-    int number = 0;  // block number 1..15, the value of I that selects it
-    QString name;    // word bank name: B1, B2, B3, fM5B1, ...
-    int module = 0;
-    QString title;
+    int number = 0;     // block number 1..15, the value of I that selects it
+    QString name;       // word bank name: B1, B2, B3, fM5B1, ...
     QStringList Legk;   // easy level
     QStringList Norm;   // normal level
     QStringList Slojn;  // hard level
+
+    const QStringList &lines(listlayout::List list) const;
+    // Where a line of one of its lists is, for messages: "block 1 (B1), list Legk, line 4".
+    QString where(listlayout::List list, int line) const;
+    // The walk of one of its lists (listlayout.h).
+    listlayout::Walk walk(listlayout::List list) const;
 };
 
 struct WordListFile {
@@ -27,7 +33,7 @@ struct WordListFile {
 QString expectedBankName(int blockNumber);
 
 // Parses and checks the whole file: every block present once, every list an array of
-// non-empty strings, every number line a decimal 0..3, and every list reaching its end
-// marker the way its test walks it. The first fault found is described in `error`,
-// naming the block, the list and the line.
+// non-empty strings without control characters, every number line a decimal 0..3, and
+// every list reaching its end marker the way its test walks it. The first fault found is
+// described in `error`, naming the block, the list and the line.
 WordListFile parseWordLists(const QByteArray &json);

@@ -4,12 +4,12 @@
 #include "app/windowset.h"
 #include "practice/normal.h"
 #include "practice/speaking.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
-#include "shell/uabout.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handover.h"
 #include "toolkit/trainerapplication.h"
@@ -85,13 +85,9 @@ TForm *shownWindow()
 
 TForm *window(const QString &instanceName)
 {
-    const std::pair<const char *, TForm *> windows[] = {{"Form1", Form1}, {"Form2", Form2}, {"Easy", Easy},
-                                                        {"Norma", Norma}, {"Hard", Hard},   {"fAbout", fAbout},
-                                                        {"Form3", Form3}};
-    for (const auto &[name, w] : windows)
-        if (instanceName == QLatin1String(name)) return w;
-    QTest::qFail(qPrintable(QStringLiteral("no window %1").arg(instanceName)), __FILE__, __LINE__);
-    return nullptr;
+    TForm *found = windowNamed(instanceName);
+    if (!found) QTest::qFail(qPrintable(QStringLiteral("no window %1").arg(instanceName)), __FILE__, __LINE__);
+    return found;
 }
 
 void goTo(TForm *target)

@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the tests know of the word lists, walked by the list layout.
 #include "support/wordlistfacts.h"
 
 #include "wordbanks/blockforms.h"
 
+using listlayout::List;
+
 int easyQuestionCount(int block)
 {
-    const TWordList &list = blockForm(block)->Legk;
     // Block 1 keeps its groups in pairs, of which one is asked.
-    const int stride = block == 1 ? 10 : 5;
-    int questions = 0;
-    while (StrToInt(list[stride * questions + 4]) != 0) ++questions;
-    return questions;
+    const int perQuestion = listlayout::easyInPairs(block) ? 2 : 1;
+    return int(walkBank(block, List::Easy).questions.size()) / perQuestion;
 }
 
-int normalQuestionCount(int block)
-{
-    const TWordList &list = blockForm(block)->Norm;
-    int questions = 0;
-    while (StrToInt(list[5 * questions + 4]) != 0) ++questions;
-    return questions;
-}
+int normalQuestionCount(int block) { return int(walkBank(block, List::Normal).questions.size()); }
 
 QList<QStringList> hardPairs(int block)
 {
     const TWordList &list = blockForm(block)->Slojn;
     QList<QStringList> pairs;
-    for (int k = 0; list[2 * k + 1] != QLatin1String("0"); ++k) pairs.append({list[2 * k], list[2 * k + 1]});
+    for (const listlayout::Question &q : walkBank(block, List::Hard).questions)
+        pairs.append({list[q.first], list[q.right]});
     return pairs;
 }
 

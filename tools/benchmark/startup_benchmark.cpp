@@ -11,7 +11,7 @@
 // scripts/benchmark.sh runs them in alternation and compares them.
 
 #include "app/windowset.h"
-#include "shell/unit1.h"
+#include "shell/mainpage.h"
 #include "toolkit/fonts.h"
 #include "toolkit/trainerapplication.h"
 

@@ -8,7 +8,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/trainerapplication.h"
 #include "app/windowset.h"
-#include "shell/unit1.h"
+#include "shell/mainpage.h"
 #include "practice/speaking.h"
 
 #include <QDir>

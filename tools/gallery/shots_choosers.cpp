@@ -6,8 +6,8 @@
 
 #include "support/trainertest.h"
 
-#include "shell/unit2.h"
-#include "shell/unit6.h"
+#include "shell/levelchooser.h"
+#include "shell/modulechooser.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

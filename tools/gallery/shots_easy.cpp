@@ -5,8 +5,8 @@
 
 #include "support/trainertest.h"
 
-#include "practice/unit3.h"
-#include "shell/unit2.h"
+#include "practice/easy.h"
+#include "shell/levelchooser.h"
 #include "wordbanks/blockforms.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "support/trainertest.h"
 
-#include "practice/unit4.h"
+#include "practice/hard.h"
 #include "toolkit/speakerbutton.h"
-#include "shell/unit2.h"
+#include "shell/levelchooser.h"
 
 // The hard-level window in its states: ready, asking, wrong answer, answered, end screen
 // (block 9, "In the Bath!", whose third word has three blanks in its shuffled line).

@@ -7,7 +7,7 @@
 #include "support/trainertest.h"
 
 #include "practice/normal.h"
-#include "shell/unit2.h"
+#include "shell/levelchooser.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "support/trainertest.h"
 
-#include "shell/uabout.h"
-#include "shell/unit1.h"
+#include "shell/about.h"
+#include "shell/mainpage.h"
 
 void shootShell(Gallery &gallery)
 {

@@ -3,7 +3,7 @@
 // Выбор модуля
 
 #include "toolkit/form.h"
-#include "ui_unit6.h"
+#include "ui_modulechooser.h"
 
 #include <QColor>
 #include <array>

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit6.h"
+#include "modulechooser.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
-#include "shell/unit1.h"
-#include "shell/unit2.h"
 
 #include <QEvent>
 
@@ -57,7 +55,7 @@ void TForm3::ModuleButtonClick(const ModuleButton &row)
 {
     // The block and level chooser reads MODULE while it is being shown, so write it first.
     unit6::MODULE = row.module;
-    handOver(this, Form2);
+    handOver(this, WindowId::LevelChooser);
 }
 
 void TForm3::ModuleButtonMouseEnter(const ModuleButton &row) { setColor(row.hover); }
@@ -70,4 +68,4 @@ void TForm3::finishDesign()
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 }
 
-void TForm3::Button1Click() { handOver(this, Form1); }
+void TForm3::Button1Click() { handOver(this, WindowId::MainPage); }

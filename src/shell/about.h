@@ -3,7 +3,7 @@
 // The About window: a page of text about the program and a way back to the main page.
 
 #include "toolkit/form.h"
-#include "ui_uabout.h"
+#include "ui_about.h"
 
 class TfAbout : public TForm, public Ui::TfAbout {
     Q_OBJECT
@@ -13,7 +13,6 @@ public:
 
     void Button1Click();  // back to the main page
 
-    QAbstractButton *defaultButton() const override { return Button1; }
     QWidget *openingFocus() const override { return Button1; }
 };
 

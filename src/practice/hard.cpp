@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit4.h"
+#include "hard.h"
 
+#include "practice/chosenblock.h"
 #include "practice/practice.h"
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
@@ -8,10 +9,8 @@
 #include "toolkit/handover.h"
 #include "toolkit/platform.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/listlayout.h"
 #include "wordbanks/spokenwords.h"
-// Navigation back to the choosers, and the block number the level button wrote.
-#include "shell/unit1.h"
-#include "shell/unit2.h"
 
 THard *Hard = nullptr;
 
@@ -27,8 +26,6 @@ using namespace Practice;
 namespace {
 
 const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
-// The right-word line of the pair that closes every list.
-const QString EndMarker = QStringLiteral("0");
 
 // This level has verdict colours of its own.
 const QColor questionColour = tkColor(0x80E2FF);   // light orange: asking, end screen
@@ -82,10 +79,10 @@ void THard::loadStep(const TWordList &list)
     Label2->hide();
     setColor(questionColour);
     // The shuffled line is shown exactly as stored, its runs of blanks included.
-    setLabel1(list[2 * A]);
-    TOTV = list[2 * A + 1];
-    SpeakerButton->setWord(TOTV == EndMarker ? QString() : spokenWord(TOTV));
-    if (TOTV == EndMarker) {
+    setLabel1(list[listlayout::pair(A)]);
+    TOTV = list[listlayout::pair(A) + listlayout::rightWordLine];
+    SpeakerButton->setWord(TOTV == listlayout::endWord ? QString() : spokenWord(TOTV));
+    if (TOTV == listlayout::endWord) {
         Image1->show();
         Edit1->hide();
         Label1->hide();
@@ -137,11 +134,11 @@ void THard::setLabel3(const QString &caption)
     Label3->adjustSize();
 }
 
-void THard::Button2Click() { leaveTo(Form1); }
+void THard::Button2Click() { leaveTo(WindowId::MainPage); }
 
-void THard::Button3Click() { leaveTo(Form2); }
+void THard::Button3Click() { leaveTo(WindowId::LevelChooser); }
 
-void THard::leaveTo(TForm *target)
+void THard::leaveTo(WindowId target)
 {
     Edit1->clear();
     Label2->hide();

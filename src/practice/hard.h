@@ -3,7 +3,8 @@
 // Сложный уровень: the letters of a word are shown mixed up, the pupil types the word.
 
 #include "toolkit/form.h"
-#include "ui_unit4.h"
+#include "toolkit/handover.h"
+#include "ui_hard.h"
 
 #include <QString>
 
@@ -38,7 +39,7 @@ protected:
 private:
     void loadStep(const class TWordList &list);
     void checkStep();
-    void leaveTo(TForm *target);
+    void leaveTo(WindowId target);
     // Label1 sizes itself to its caption and stays centred on top of Edit1.
     void setLabel1(const QString &caption);
     // The task line, and the praise headline on the end screen.

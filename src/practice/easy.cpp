@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit3.h"
+#include "easy.h"
 
+#include "practice/chosenblock.h"
 #include "practice/practice.h"
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
@@ -8,10 +9,8 @@
 #include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/listlayout.h"
 #include "wordbanks/spokenwords.h"
-// Navigation back to the choosers, and the block number the level button wrote.
-#include "shell/unit1.h"
-#include "shell/unit2.h"
 
 #include <QRandomGenerator>
 
@@ -23,6 +22,7 @@ qint32 J = 0, L = 0, B = 0, A = 0, TOTV = 0, OTV = 0;
 
 using namespace unit3;
 using namespace Practice;
+using namespace listlayout;
 
 namespace {
 
@@ -71,13 +71,13 @@ void TEasy::showQuestion(qint32 block)
 {
     const TWordList &list = blockForm(block)->Legk;
     qint32 k;
-    if (block == 1) {
+    if (easyInPairs(block)) {
         // Block 1 holds its groups in pairs asking the same word; show one of each pair at random.
         B = qint32(QRandomGenerator::global()->bounded(2));
-        A = B == 0 ? 0 : 5;
-        k = L * 5 + A;
+        A = B == 0 ? 0 : groupSize;
+        k = group(L) + A;
     } else {
-        k = J * 5;
+        k = group(J);
     }
 
     Label1->hide();
@@ -87,9 +87,9 @@ void TEasy::showQuestion(qint32 block)
     setChoice(RadioButton1, list[k + 1]);
     setChoice(RadioButton2, list[k + 2]);
     setChoice(RadioButton3, list[k + 3]);
-    TOTV = StrToInt(list[k + 4]);
+    TOTV = StrToInt(list[k + numberLine]);
     SpeakerButton->setWord(TOTV == 0 ? QString() : easySpokenWord(list[k], list[k + TOTV]));
-    if (block == 1) L += 2;
+    if (easyInPairs(block)) L += 2;
 
     if (TOTV == 0) {
         // End of run: praise and the picture in place of the question.
@@ -136,13 +136,13 @@ void TEasy::checkAnswer()
 
 void TEasy::Button2Click()
 {
-    handOver(this, Form2);
+    handOver(this, WindowId::LevelChooser);
     Image1->hide();
 }
 
 void TEasy::Button3Click()
 {
-    handOver(this, Form1);
+    handOver(this, WindowId::MainPage);
     Image1->hide();
 }
 

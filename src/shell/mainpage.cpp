@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "mainpage.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
-#include "shell/uabout.h"
-#include "shell/unit6.h"
+#include "toolkit/version.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
+    // The form holds the caption with a place for the version.
+    Label3->setText(Label3->text().arg(QStringLiteral(TRAINER_VERSION)));
     applyDesign();
     // The main page opens centred; every other window inherits that through the hand-over.
     setPosition(poDesktopCenter);
@@ -24,6 +25,6 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
 
-void TForm1::Button1Click() { handOver(this, Form3); }
+void TForm1::Button1Click() { handOver(this, WindowId::ModuleChooser); }
 
-void TForm1::Button2Click() { handOver(this, fAbout); }
+void TForm1::Button2Click() { handOver(this, WindowId::About); }

@@ -1,33 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit2.h"
+#include "levelchooser.h"
 
-#include "shell/unit1.h"
-#include "shell/unit6.h"
+#include "shell/modulechooser.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
-// Navigation: the level buttons open the test windows.
-#include "practice/normal.h"
-#include "practice/unit3.h"
-#include "practice/unit4.h"
 
 TForm2 *Form2 = nullptr;
 
-namespace unit2 {
-qint32 I = 0;
-}
-
 namespace {
 
-// The test window of a level; looked up at click time, since the test windows are built
-// after this one.
-TForm *levelWindow(Level level)
+// The test window of a level.
+WindowId levelWindow(Level level)
 {
     switch (level) {
-    case Level::Easy: return Easy;
-    case Level::Normal: return Norma;
-    case Level::Hard: return Hard;
+    case Level::Easy: return WindowId::Easy;
+    case Level::Normal: return WindowId::Normal;
+    case Level::Hard: return WindowId::Hard;
     }
-    return nullptr;
+    Q_UNREACHABLE();
 }
 
 }  // namespace
@@ -38,8 +28,11 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
     setupUi(this);
     applyDesign();
 
-    // The level buttons of every block, as the block table names them.
+    // The title and the level buttons of every block, as the block table names them.
     for (const BlockInfo &block : blockTable) {
+        auto *title = findChild<QLabel *>(QLatin1String(block.titleLabel));
+        Q_ASSERT(title);
+        title->setText(QString::fromUtf8(block.title));
         for (Level level : {Level::Easy, Level::Normal, Level::Hard}) {
             auto *button = findChild<QPushButton *>(QLatin1String(block.levelButtons[int(level)]));
             Q_ASSERT(button);
@@ -64,9 +57,9 @@ void TForm2::LevelButtonClick(const LevelButton &row)
     handOver(this, levelWindow(row.level));
 }
 
-void TForm2::bGeneralPageClick() { handOver(this, Form1); }
+void TForm2::bGeneralPageClick() { handOver(this, WindowId::MainPage); }
 
-void TForm2::Button10Click() { handOver(this, Form3); }
+void TForm2::Button10Click() { handOver(this, WindowId::ModuleChooser); }
 
 void TForm2::finishDesign()
 {

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uabout.h"
+#include "about.h"
 
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
-#include "shell/unit1.h"
+#include "toolkit/version.h"
 
 TfAbout *fAbout = nullptr;
 
 TfAbout::TfAbout(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
+    // The form holds the text with a place for the version.
+    Label1->setText(Label1->text().arg(QStringLiteral(TRAINER_VERSION)));
     applyDesign();
     connectHandler(Button1, &QPushButton::clicked, this, &TfAbout::Button1Click);
 }
 
-void TfAbout::Button1Click() { handOver(this, Form1); }
+void TfAbout::Button1Click() { handOver(this, WindowId::MainPage); }

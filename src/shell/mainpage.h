@@ -3,7 +3,7 @@
 // The main page: the program's title page, the first window shown.
 
 #include "toolkit/form.h"
-#include "ui_unit1.h"
+#include "ui_mainpage.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
@@ -14,7 +14,6 @@ public:
     void Button1Click();  // START: to the module chooser
     void Button2Click();  // to the About window
 
-    QAbstractButton *defaultButton() const override { return Button1; }
     QWidget *openingFocus() const override { return Button1; }
 };
 

@@ -4,7 +4,7 @@
 // and a verdict; the whole run is driven by Button1, whose caption is the state of the run.
 
 #include "toolkit/form.h"
-#include "ui_unit3.h"
+#include "ui_easy.h"
 
 class TWordSpeaker;
 
@@ -28,7 +28,6 @@ public:
     void RadioButton2Change();
     void RadioButton3Change();
 
-    QAbstractButton *defaultButton() const override { return Button1; }
     QWidget *openingFocus() const override { return Button1; }
 
 protected:

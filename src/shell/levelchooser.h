@@ -3,8 +3,9 @@
 // Выбор уровня: the block and level chooser. It shows the panel of the chosen module, and
 // each of its 45 level buttons writes its block number to I and opens its level's test.
 
+#include "practice/chosenblock.h"
 #include "toolkit/form.h"
-#include "ui_unit2.h"
+#include "ui_levelchooser.h"
 #include "wordbanks/blocktable.h"
 
 #include <vector>
@@ -42,8 +43,3 @@ private:
 };
 
 extern TForm2 *Form2;
-
-namespace unit2 {
-// The chosen block number: 0 at start, then 1..15, written by the level buttons.
-extern qint32 I;
-}  // namespace unit2

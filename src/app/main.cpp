@@ -2,7 +2,7 @@
 // The program body: builds the window set, shows the main page and runs the event loop.
 
 #include "app/windowset.h"
-#include "shell/unit1.h"
+#include "shell/mainpage.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform.h"
 #include "toolkit/trainerapplication.h"

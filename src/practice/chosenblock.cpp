@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chosen block number's storage; the block and level chooser gives it its start value.
+#include "practice/chosenblock.h"
+
+namespace unit2 {
+qint32 I = 0;
+}
