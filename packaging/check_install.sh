@@ -49,7 +49,7 @@ if ! diff -u --label expected --label installed "$work/expected" "$work/installe
     fail "the installed files differ from the expected ones (- missing, + unexpected)"
 fi
 
-[ -f "$root/usr/bin/$program" ] && [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not an executable file"
+if [ ! -f "$root/usr/bin/$program" ] || [ ! -x "$root/usr/bin/$program" ]; then fail "usr/bin/$program is not an executable file"; fi
 
 # Desktop entry: valid without errors, warnings or hints, and pointing at the program, the
 # icon and the window class.

@@ -13,25 +13,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-30}"
 bash scripts/setup.sh xvfb xauth libxcb1-dev >/dev/null
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release >/dev/null
 cmake --build build-release --parallel "$(nproc)" --target startup_benchmark steps_benchmark mapwait spelling-trainer >/dev/null
 bench=build-release/tools/benchmark
+source scripts/lib/xserver.sh
+results=$(mktemp -d)
+trap 'stop_x_server; rm -rf "$results"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 echo "== In-process start-up to the first painted frame (median of $runs, offscreen)"
 declare -A ms kib anon file
-for mode in bare text trainer trainer-idle; do : >"/tmp/bench.$mode"; done
+for mode in bare text trainer trainer-idle; do : >"$results/$mode"; done
 for _ in $(seq "$runs"); do
     for mode in bare text trainer trainer-idle; do
-        QT_QPA_PLATFORM=offscreen "$bench/startup_benchmark" "$mode" 2>/dev/null >>"/tmp/bench.$mode"
+        QT_QPA_PLATFORM=offscreen "$bench/startup_benchmark" "$mode" 2>/dev/null >>"$results/$mode"
     done
 done
 for mode in bare text trainer trainer-idle; do
-    ms[$mode]=$(awk '{print $2}' "/tmp/bench.$mode" | median)
-    kib[$mode]=$(awk '{print $6}' "/tmp/bench.$mode" | median)
-    anon[$mode]=$(awk '{print $11}' "/tmp/bench.$mode" | median)
-    file[$mode]=$(awk '{print $13}' "/tmp/bench.$mode" | median)
+    ms[$mode]=$(awk '{print $2}' "$results/$mode" | median)
+    kib[$mode]=$(awk '{print $6}' "$results/$mode" | median)
+    anon[$mode]=$(awk '{print $11}' "$results/$mode" | median)
+    file[$mode]=$(awk '{print $13}' "$results/$mode" | median)
 done
 printf '%-13s %9s %12s %14s %14s\n' mode "ms" "peak KiB" "private KiB" "file KiB"
 for mode in bare text trainer trainer-idle; do
@@ -42,19 +45,16 @@ awk -v t="${kib[trainer]}" -v b="${kib[bare]}" 'BEGIN {printf "trainer / bare wi
 awk -v t="${kib[trainer-idle]}" -v b="${kib[bare]}" 'BEGIN {printf "trainer / bare window, peak memory once the idle work is done: %.2f\n", t / b}'
 
 echo "== Whole process to the first window mapped on an X server (median of $runs, Xvfb)"
-# A display number that is free, told by the server itself; -noreset, or the server
-# resets when the last program closes and the next one finds no server.
-exec 5< <(Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 2>/dev/null)
-read -r -u 5 display
-xvfb=$(pgrep -n -x Xvfb)
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for which in bare text trainer; do : >"/tmp/bench.map-$which"; done
+# -noreset, or the server resets when the last program closes and the next one finds no
+# server.
+start_x_server -noreset -screen 0 1280x1024x24
+for which in bare text trainer; do : >"$results/map-$which"; done
 for _ in $(seq "$runs"); do
-    DISPLAY=:$display "$bench/mapwait" "$bench/startup_benchmark" bare-run 2>/dev/null >>/tmp/bench.map-bare
-    DISPLAY=:$display "$bench/mapwait" "$bench/startup_benchmark" text-run 2>/dev/null >>/tmp/bench.map-text
-    DISPLAY=:$display "$bench/mapwait" build-release/src/spelling-trainer 2>/dev/null >>/tmp/bench.map-trainer
+    "$bench/mapwait" "$bench/startup_benchmark" bare-run 2>/dev/null >>"$results/map-bare"
+    "$bench/mapwait" "$bench/startup_benchmark" text-run 2>/dev/null >>"$results/map-text"
+    "$bench/mapwait" build-release/src/spelling-trainer 2>/dev/null >>"$results/map-trainer"
 done
-bare=$(median </tmp/bench.map-bare); text=$(median </tmp/bench.map-text); trainer=$(median </tmp/bench.map-trainer)
+bare=$(median <"$results/map-bare"); text=$(median <"$results/map-text"); trainer=$(median <"$results/map-trainer")
 echo "bare window $bare ms, text window $text ms, trainer $trainer ms"
 awk -v t="$text" -v b="$bare" 'BEGIN {printf "text window / bare window, mapped: %.2f (the floor of any window with text)\n", t / b}'
 awk -v t="$trainer" -v b="$bare" 'BEGIN {printf "trainer / bare window, mapped: %.2f (goal <= 1.3)\n", t / b}'

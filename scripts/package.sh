@@ -14,8 +14,7 @@ bash scripts/setup.sh dpkg-dev file
 
 build=build-pkg
 rm -f "$build"/spelling-trainer_*.deb
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+cmake --preset package >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G DEB)
 

@@ -11,7 +11,7 @@ seeds=("$@")
 ((${#seeds[@]})) || seeds=(11)
 
 bash scripts/setup.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release >/dev/null
 cmake --build build-release --parallel "$(nproc)" --target test_monkey >/dev/null
 for seed in "${seeds[@]}"; do
     start=$(date +%s)

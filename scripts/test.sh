@@ -12,12 +12,12 @@ echo "== Code style (.clang-format)"
 find src tests tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 
 echo "== Build with warnings as errors, and test"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTRAINER_WERROR=ON >/dev/null
+cmake --preset test >/dev/null
 cmake --build build-test --parallel "$jobs"
 (cd build-test && ctest --output-on-failure --parallel "$jobs")
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer, and test"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRAINER_WERROR=ON -DTRAINER_SANITIZE=ON >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build build-sanitize --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

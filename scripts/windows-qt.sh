@@ -40,7 +40,10 @@ if [ -z "$source_dir" ] || [ ! -f "$source_dir/CMakeLists.txt" ]; then
     (cd "$cache/src" && apt-get "${apt_options[@]}" source --only-source qt6-base >&2)
     source_dir=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 fi
-[ -n "$source_dir" ] && [ -f "$source_dir/CMakeLists.txt" ] || { echo "No qtbase source in $cache/src" >&2; exit 1; }
+if [ -z "$source_dir" ] || [ ! -f "$source_dir/CMakeLists.txt" ]; then
+    echo "No qtbase source in $cache/src" >&2
+    exit 1
+fi
 version=$(basename "$source_dir")
 
 # Qt 6.4.2 keeps its "dynamicgl" feature on when OpenGL is switched off, and the Windows

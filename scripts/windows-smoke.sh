@@ -24,19 +24,15 @@ mkdir -p "$out" "$WINEPREFIX"
 rm -f "$out"/*.png
 
 # A virtual display of its own.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/lib/xserver.sh"
 program_pid=
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
     wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_x_server
 }
 trap cleanup EXIT
-export DISPLAY=:$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+start_x_server -screen 0 1280x1024x24
 
 failures=0
 pass() { echo "PASS $*"; }
@@ -148,26 +144,44 @@ if [ -d "$programs" ]; then
     else
         fail "the installed files differ:"; diff <(echo "$expected") <(echo "$installed") || true
     fi
-    cmp -s "$folder/spelling-trainer.exe" "$programs/spelling-trainer.exe" && pass "the installed program is the built one" ||
+    if cmp -s "$folder/spelling-trainer.exe" "$programs/spelling-trainer.exe"; then
+        pass "the installed program is the built one"
+    else
         fail "the installed program differs from the built one"
-    [ -f "$programs/uninstall.exe" ] && pass "uninstaller in place" || fail "no uninstaller"
+    fi
+    if [ -f "$programs/uninstall.exe" ]; then pass "uninstaller in place"; else fail "no uninstaller"; fi
 else
     fail "nothing installed in $programs"
 fi
-[ -f "$menu" ] && pass "Start-menu shortcut" || fail "no Start-menu shortcut at $menu"
-[ -f "$desktop" ] && pass "desktop shortcut" || fail "no desktop shortcut at $desktop"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' /v DisplayVersion 2>/dev/null |
-    grep -q DisplayVersion && pass "listed in Programs and Features" || fail "no uninstall entry in the registry"
+if [ -f "$menu" ]; then pass "Start-menu shortcut"; else fail "no Start-menu shortcut at $menu"; fi
+if [ -f "$desktop" ]; then pass "desktop shortcut"; else fail "no desktop shortcut at $desktop"; fi
+if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' /v DisplayVersion 2>/dev/null |
+    grep -q DisplayVersion; then
+    pass "listed in Programs and Features"
+else
+    fail "no uninstall entry in the registry"
+fi
 
 if [ -f "$programs/uninstall.exe" ]; then
     # The uninstaller copies itself away and runs from there; wait for that copy too.
     wine "$programs/uninstall.exe" /S >/dev/null 2>&1
     wineserver -w
     for _ in $(seq 30); do [ -e "$programs" ] || break; sleep 1; done
-    [ -e "$programs" ] && fail "uninstalling left $(cd "$programs" && find . | tr '\n' ' ')" || pass "uninstalled: the folder is gone"
-    [ -f "$menu" ] || [ -f "$desktop" ] && fail "uninstalling left a shortcut" || pass "uninstalled: the shortcuts are gone"
-    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' >/dev/null 2>&1 &&
-        fail "uninstalling left the registry entry" || pass "uninstalled: the registry entry is gone"
+    if [ -e "$programs" ]; then
+        fail "uninstalling left $(cd "$programs" && find . | tr '\n' ' ')"
+    else
+        pass "uninstalled: the folder is gone"
+    fi
+    if [ -f "$menu" ] || [ -f "$desktop" ]; then
+        fail "uninstalling left a shortcut"
+    else
+        pass "uninstalled: the shortcuts are gone"
+    fi
+    if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' >/dev/null 2>&1; then
+        fail "uninstalling left the registry entry"
+    else
+        pass "uninstalled: the registry entry is gone"
+    fi
 fi
 
 echo "Screenshots in $out"

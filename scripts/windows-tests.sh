@@ -8,23 +8,20 @@
 # Usage: bash scripts/windows-tests.sh [test name ...]   (default: a few quick ones)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 cache=${TRAINER_WINDOWS_CACHE:-/work/cache-win}
 out=build-windows
 tests=("$@")
 ((${#tests[@]})) || tests=(test_wordbanks test_fonts test_mainpage test_pictures)
 
 qt=$cache/qt6-mingw
-[ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$out/host/TrainerHostTools.cmake" ] ||
-    { echo "Run bash scripts/windows.sh first: it builds Qt for Windows and the build-time tools." >&2; exit 1; }
+if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ ! -f "$out/host/TrainerHostTools.cmake" ]; then
+    echo "Run bash scripts/windows.sh first: it builds Qt for Windows and the build-time tools." >&2
+    exit 1
+fi
 
 # The build-time tools first, as this checkout has them.
 nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
-cmake -S . -B "$out/tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/packaging/windows/mingw-w64-x86_64.cmake" \
-    -DTRAINER_HOST_TOOLS="$repo/$out/host/TrainerHostTools.cmake" \
-    -DTRAINER_BUILD_TESTS=ON -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+TRAINER_WINDOWS_QT=$qt cmake --preset windows-tests >/dev/null
 nice -n 10 cmake --build "$out/tests" --parallel 2 --target "${tests[@]}"
 
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="

@@ -33,21 +33,18 @@ qt=$(nice -n 19 bash scripts/windows-qt.sh "$cache" | tail -1)
 echo "Qt for Windows in $qt ($(elapsed))"
 
 echo "== Build-time tools for this machine"
-cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
-    -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+cmake --preset windows-host >/dev/null
 nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
 
 echo "== The trainer for Windows"
-# Qt's toolchain file chains to the MinGW one; naming it here keeps a Qt built from another
-# checkout usable.
-cmake -S . -B "$out/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/packaging/windows/mingw-w64-x86_64.cmake" \
-    -DTRAINER_HOST_TOOLS="$repo/$out/host/TrainerHostTools.cmake" \
-    -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
+# Qt's toolchain file chains to the MinGW one; naming it in the preset keeps a Qt built from
+# another checkout usable.
+TRAINER_WINDOWS_QT=$qt cmake --preset windows >/dev/null
 nice -n 10 cmake --build "$out/program" --parallel 2
 
-version=$(sed -n 's/^project(SpellingTrainer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The version as CMake read it from project().
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/program/CMakeCache.txt")
+[ -n "$version" ] || { echo "No project version in $out/program/CMakeCache.txt" >&2; exit 1; }
 name=SpellingTrainer-$version-windows-x64
 stage=$out/stage/$name
 rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe"
@@ -68,7 +65,7 @@ grep -q "file format pei-x86-64" <<<"$headers" || { echo "not a 64-bit Windows p
 # A program with windows (subsystem 2), not a console one (3).
 grep -qE '^Subsystem\s+0*2\s' <<<"$headers" || { echo "not a Windows GUI program" >&2; exit 1; }
 # The icon's sizes, read back by the host renderer.
-"$out/host/packaging/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
+"$out/host/tools/buildtime/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
 # The version information, in UTF-16 as Windows keeps it.
 python3 - "$program" "Тренажёр правописания" "Spelling Trainer" "$version" <<'PY'
 import sys

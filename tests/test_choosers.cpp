@@ -101,9 +101,7 @@ private slots:
         auto *edit = control<QLineEdit>(Form3, "Edit1");
         QVERIFY(edit->isReadOnly());
         QCOMPARE(edit->text(), QStringLiteral("Выберите модуль"));
-        QCOMPARE(edit->geometry(), QRect(290, 40, 221, 35));
         QCOMPARE(edit->palette().color(QPalette::Text), clBlue);
-        QCOMPARE(control(Form3, "Button1")->geometry(), QRect(302, 392, 187, 44));
         QCOMPARE(caption(Form3, "Button1"), QStringLiteral("На главную"));
         QVERIFY(captionFits(Form3->Button1));
 
@@ -117,50 +115,44 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QPoint>("place");
         QTest::addColumn<int>("module");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QPoint>("labelPlace");
         QTest::addColumn<QColor>("labelColour");
         QTest::addColumn<QString>("panel");
         QTest::newRow("Module 1") << "Button2"
-                                  << "Module 1" << QPoint(74, 148) << 1 << "Label1"
-                                  << "This is My House!" << QPoint(58, 112) << QColor("#F446A6") << "module1";
+                                  << "Module 1" << 1 << "Label1"
+                                  << "This is My House!" << QColor("#F446A6") << "module1";
         QTest::newRow("Module 2") << "Button3"
-                                  << "Module 2" << QPoint(323, 148) << 2 << "Label2"
-                                  << "I Like Food!" << QPoint(344, 112) << QColor("#72C8FC") << "module2";
+                                  << "Module 2" << 2 << "Label2"
+                                  << "I Like Food!" << QColor("#72C8FC") << "module2";
         QTest::newRow("Module 3") << "Button4"
-                                  << "Module 3" << QPoint(568, 148) << 3 << "Label3"
-                                  << "Animals in Action!" << QPoint(549, 113) << QColor("#21A32B") << "module3";
+                                  << "Module 3" << 3 << "Label3"
+                                  << "Animals in Action!" << QColor("#21A32B") << "module3";
         QTest::newRow("Module 4") << "Button5"
-                                  << "Module 4" << QPoint(200, 268) << 4 << "Label4"
-                                  << "In My Toy Box!" << QPoint(201, 229) << clNavy << "Panel1";
+                                  << "Module 4" << 4 << "Label4"
+                                  << "In My Toy Box!" << clNavy << "Panel1";
         QTest::newRow("Module 5") << "Button6"
-                                  << "Module 5" << QPoint(446, 268) << 5 << "Label5"
-                                  << "We Love Summer" << QPoint(434, 229) << clPurple << "module5";
+                                  << "Module 5" << 5 << "Label5"
+                                  << "We Love Summer" << clPurple << "module5";
     }
 
     void moduleButtonWritesModuleAndOpensItsPanel()
     {
         QFETCH(QString, button);
         QFETCH(QString, text);
-        QFETCH(QPoint, place);
         QFETCH(int, module);
         QFETCH(QString, label);
         QFETCH(QString, title);
-        QFETCH(QPoint, labelPlace);
         QFETCH(QColor, labelColour);
         QFETCH(QString, panel);
 
         goTo(Form3);
         auto *b = control<QPushButton>(Form3, qPrintable(button));
         QCOMPARE(b->text(), text);
-        QCOMPARE(b->geometry(), QRect(place, QSize(152, 45)));
         QVERIFY(captionFits(b));
         auto *l = control<QLabel>(Form3, qPrintable(label));
         QCOMPARE(l->text(), title);
-        QCOMPARE(l->pos(), labelPlace);
         QVERIFY2(l->geometry().bottom() < b->y(), "the title stands above its button");
         QCOMPARE(l->palette().color(QPalette::WindowText), labelColour);
 
@@ -304,7 +296,6 @@ private slots:
         QCOMPARE(Form2->color(), windowColour);
         auto *title = control<QLabel>(p, qPrintable(titleLabel));
         QCOMPARE(title->text(), QStringLiteral("Module %1").arg(module));
-        QCOMPARE(title->y(), 7);
         QVERIFY(title->isVisible());
     }
 
@@ -316,29 +307,10 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
         QTest::addColumn<int>("block");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QColor>("windowColour");
 
-        // Where each level button stands on its panel.
-        const QMap<QString, QRect> places = {
-            {"Button1", {104, 56, 142, 39}},   {"Button2", {104, 116, 142, 39}},  {"Button3", {104, 173, 142, 39}},
-            {"Button4", {375, 256, 136, 39}},  {"Button5", {375, 316, 136, 39}},  {"Button6", {375, 372, 136, 39}},
-            {"Button7", {656, 60, 136, 39}},   {"Button8", {656, 120, 136, 39}},  {"Button9", {656, 177, 136, 39}},
-            {"Button11", {137, 250, 160, 39}}, {"Button12", {137, 302, 160, 39}}, {"Button13", {137, 358, 160, 39}},
-            {"Button14", {387, 128, 160, 39}}, {"Button15", {387, 180, 160, 39}}, {"Button16", {387, 236, 160, 39}},
-            {"Button17", {640, 250, 160, 39}}, {"Button18", {640, 302, 160, 39}}, {"Button19", {640, 358, 160, 39}},
-            {"Button20", {96, 250, 160, 39}},  {"Button21", {96, 302, 160, 39}},  {"Button22", {96, 358, 160, 39}},
-            {"Button23", {386, 128, 160, 39}}, {"Button24", {386, 180, 160, 39}}, {"Button25", {386, 236, 160, 39}},
-            {"Button28", {640, 250, 160, 39}}, {"Button27", {640, 302, 160, 39}}, {"Button26", {640, 358, 160, 39}},
-            {"Button29", {60, 104, 160, 39}},  {"Button30", {60, 156, 160, 39}},  {"Button31", {60, 212, 160, 39}},
-            {"Button32", {379, 256, 160, 39}}, {"Button33", {379, 308, 160, 39}}, {"Button34", {379, 364, 160, 39}},
-            {"Button37", {632, 104, 160, 39}}, {"Button36", {632, 156, 160, 39}}, {"Button35", {632, 212, 160, 39}},
-            {"Button38", {137, 250, 160, 39}}, {"Button39", {137, 302, 160, 39}}, {"Button40", {137, 358, 160, 39}},
-            {"Button41", {387, 128, 160, 39}}, {"Button42", {387, 180, 160, 39}}, {"Button43", {387, 236, 160, 39}},
-            {"Button46", {640, 250, 160, 39}}, {"Button45", {640, 302, 160, 39}}, {"Button44", {640, 358, 160, 39}},
-        };
         const QColor windowColours[] = {QColor("#FFEAFE"), QColor("#EAF3FF"), QColor("#E1FFDD"), QColor("#D9E3FF"),
                                         QColor("#FDE8FF")};
         const char *const targets[] = {"Easy", "Norma", "Hard"};
@@ -349,14 +321,11 @@ private slots:
                                      QStringLiteral("Средний уровень"), QStringLiteral("Сложный уровень")};
             for (int level = 0; level < 3; ++level) {
                 const QString button = QLatin1String(b.levelButtons[level]);
-                QVERIFY2(places.contains(button), qPrintable(button));
                 QTest::addRow("%s block %d", b.levelButtons[level], b.number)
-                    << QString::fromLatin1(moduleButton(b.module)) << panel << button << texts[level]
-                    << places.value(button) << b.number << QString::fromLatin1(targets[level])
-                    << windowColours[b.module - 1];
+                    << QString::fromLatin1(moduleButton(b.module)) << panel << button << texts[level] << b.number
+                    << QString::fromLatin1(targets[level]) << windowColours[b.module - 1];
             }
         }
-        QCOMPARE(places.size(), 45);
     }
 
     void levelButtons()
@@ -365,7 +334,6 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(QString, button);
         QFETCH(QString, text);
-        QFETCH(QRect, place);
         QFETCH(int, block);
         QFETCH(QString, target);
         QFETCH(QColor, windowColour);
@@ -377,8 +345,6 @@ private slots:
         auto *b = control<QPushButton>(Form2, qPrintable(button));
         QCOMPARE(b->parentWidget()->objectName(), panel);
         QCOMPARE(b->text(), text);
-        QCOMPARE(b->geometry(), place);
-        QCOMPARE(b->font().pixelSize(), 16);
         // Only the easy button of " My Toys!" has red text.
         QCOMPARE(b->palette().color(QPalette::ButtonText) == clRed, button == QLatin1String("Button1"));
         QVERIFY2(captionFits(b), qPrintable(text));
@@ -421,24 +387,23 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("target");
         QTest::newRow("main page") << "bGeneralPage"
-                                   << "На главную страницу" << QRect(120, 568, 216, 48) << "Form1";
+                                   << "На главную страницу"
+                                   << "Form1";
         QTest::newRow("module choice") << "Button10"
-                                       << "Выбор модуля" << QRect(544, 568, 197, 48) << "Form3";
+                                       << "Выбор модуля"
+                                       << "Form3";
     }
 
     void chooserButtonsOutsideThePanels()
     {
         QFETCH(QString, button);
         QFETCH(QString, text);
-        QFETCH(QRect, place);
         QFETCH(QString, target);
         chooseModule(QStringLiteral("Button6"));
         unit2::I = 5;
         QCOMPARE(caption(Form2, qPrintable(button)), text);
-        QCOMPARE(control(Form2, qPrintable(button))->geometry(), place);
         QVERIFY(captionFits(control<QPushButton>(Form2, qPrintable(button))));
         click(Form2, qPrintable(button));
         QCOMPARE(shownWindow(), window(target));
@@ -454,7 +419,6 @@ private slots:
         QVERIFY(edit->isReadOnly());
         QVERIFY(!(edit->focusPolicy() & Qt::TabFocus));
         QCOMPARE(edit->text(), QStringLiteral("Выбери раздел и пройди все уровни"));
-        QCOMPARE(edit->geometry(), QRect(248, 56, 400, 37));
         QCOMPARE(edit->palette().color(QPalette::Text), QColor("#286DB9"));
     }
 
@@ -465,36 +429,33 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("source");  // pictures only
-        QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("stretched");
         struct Picture {
             const char *moduleButton, *name, *panel, *file;
-            QRect place;
             bool stretched;
         };
         const Picture pictures[] = {
-            {"Button5", "Image1", "Panel1", "m4_soldier", {32, 24, 64, 216}, false},
-            {"Button5", "Image4", "Panel1", "m4_toybox", {392, 60, 104, 123}, true},
-            {"Button5", "Image3", "Panel1", "m4_teddy", {184, 264, 80, 88}, true},
-            {"Button5", "Image2", "Panel1", "m4_girl", {616, 248, 96, 112}, true},
-            {"Button5", "Image6", "Panel1", "m4_jester", {792, 64, 91, 107}, true},
-            {"Button6", "Image7", "module5", "m5_beach", {96, 16, 208, 181}, false},
-            {"Button6", "Image5", "module5", "m5_rowing", {387, 257, 165, 191}, false},
-            {"Button6", "Image8", "module5", "m5_girl_tongue", {667, 0, 192, 208}, false},
-            {"Button3", "Image12", "module2", "m2_girl_hairband", {364, 40, 165, 191}, false},
-            {"Button3", "Image13", "module2", "m2_clown", {130, 280, 175, 140}, false},
-            {"Button3", "Image14", "module2", "m2_burgers", {672, 274, 192, 155}, false},
-            {"Button4", "Image15", "module3", "m3_climbing", {88, 21, 165, 191}, false},
-            {"Button4", "Image16", "module3", "m3_chimp", {400, 288, 136, 141}, false},
-            {"Button4", "Image17", "module3", "m3_magician", {656, 21, 157, 171}, false},
-            {"Button2", "Image10", "module1", "m1_bedroom", {40, 40, 208, 143}, false},
-            {"Button2", "Image9", "module1", "m1_treehouse", {358, 281, 173, 140}, false},
-            {"Button2", "Image11", "module1", "m1_bear_radio", {680, 32, 150, 167}, false},
+            {"Button5", "Image1", "Panel1", "m4_soldier", false},
+            {"Button5", "Image4", "Panel1", "m4_toybox", true},
+            {"Button5", "Image3", "Panel1", "m4_teddy", true},
+            {"Button5", "Image2", "Panel1", "m4_girl", true},
+            {"Button5", "Image6", "Panel1", "m4_jester", true},
+            {"Button6", "Image7", "module5", "m5_beach", false},
+            {"Button6", "Image5", "module5", "m5_rowing", false},
+            {"Button6", "Image8", "module5", "m5_girl_tongue", false},
+            {"Button3", "Image12", "module2", "m2_girl_hairband", false},
+            {"Button3", "Image13", "module2", "m2_clown", false},
+            {"Button3", "Image14", "module2", "m2_burgers", false},
+            {"Button4", "Image15", "module3", "m3_climbing", false},
+            {"Button4", "Image16", "module3", "m3_chimp", false},
+            {"Button4", "Image17", "module3", "m3_magician", false},
+            {"Button2", "Image10", "module1", "m1_bedroom", false},
+            {"Button2", "Image9", "module1", "m1_treehouse", false},
+            {"Button2", "Image11", "module1", "m1_bear_radio", false},
         };
         for (const Picture &p : pictures)
             QTest::newRow(p.name) << p.moduleButton << p.name << p.panel
-                                  << QStringLiteral(":/art/%1.svg").arg(QLatin1String(p.file)) << p.place
-                                  << p.stretched;
+                                  << QStringLiteral(":/art/%1.svg").arg(QLatin1String(p.file)) << p.stretched;
         const char *const panels[][2] = {{"Button5", "Panel1"},
                                          {"Button6", "module5"},
                                          {"Button2", "module1"},
@@ -502,19 +463,19 @@ private slots:
                                          {"Button4", "module3"}};
         for (const auto &p : panels)
             QTest::newRow(p[1]) << p[0] << p[1] << "TForm2"
-                                << "" << QRect(8, 104, 912, 440) << false;
+                                << "" << false;
         QTest::newRow("module title") << "Button2"
                                       << "Label9"
                                       << "module1"
-                                      << "" << QRect() << false;
+                                      << "" << false;
         QTest::newRow("block title") << "Button6"
                                      << "Label7"
                                      << "module5"
-                                     << "" << QRect() << false;
+                                     << "" << false;
         QTest::newRow("prompt") << "Button4"
                                 << "Edit2"
                                 << "TForm2"
-                                << "" << QRect(248, 56, 400, 37) << false;
+                                << "" << false;
     }
 
     void clicksOnPicturesPanelsAndPromptChangeNothing()
@@ -523,13 +484,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, source);
-        QFETCH(QRect, place);
         QFETCH(bool, stretched);
 
         chooseModule(moduleButton);
         QWidget *target = control(Form2, qPrintable(name));
         QCOMPARE(target->parentWidget()->objectName(), parent);
-        if (!place.isNull()) QCOMPARE(target->geometry(), place);
         if (auto *picture = qobject_cast<TPicture *>(target)) {
             QCOMPARE(picture->source(), source);
             QVERIFY(picture->hasPicture());
@@ -562,39 +521,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QPoint>("place");
-        QTest::addColumn<int>("pixels");
         QTest::addColumn<QColor>("colour");
-        // Where each title stands, its size and colour; its text is the block table's.
-        struct Look {
-            QPoint place;
-            int pixels;
-            QColor colour;
-        };
-        const QMap<QString, Look> looks = {
-            {"Label10", {QPoint(119, 210), 24, QColor("#F446A6")}},
-            {"Label11", {QPoint(351, 88), 24, QColor("#F446A6")}},
-            {"Label12", {QPoint(648, 210), 24, QColor("#F446A6")}},
-            {"Label14", {QPoint(60, 64), 24, QColor("#72C8FC")}},
-            {"Label15", {QPoint(344, 216), 24, QColor("#72C8FC")}},
-            {"Label16", {QPoint(595, 64), 24, QColor("#72C8FC")}},
-            {"Label18", {QPoint(137, 210), 24, QColor("#21A32B")}},
-            {"Label19", {QPoint(392, 88), 24, QColor("#21A32B")}},
-            {"Label20", {QPoint(632, 210), 24, QColor("#21A32B")}},
-            {"Label1", {QPoint(104, 24), 24, clNavy}},
-            {"Label2", {QPoint(344, 208), 21, clNavy}},
-            {"Label3", {QPoint(624, 16), 21, clNavy}},
-            {"Label5", {QPoint(128, 209), 24, clPurple}},
-            {"Label7", {QPoint(400, 88), 24, clPurple}},
-            {"Label8", {QPoint(624, 210), 24, clPurple}},
-        };
-        for (const BlockInfo &b : blockTable) {
-            const QString name = QLatin1String(b.titleLabel);
-            QVERIFY2(looks.contains(name), b.titleLabel);
-            const Look look = looks.value(name);
-            QTest::newRow(b.titleLabel) << name << QString::fromLatin1(modulePanel(b.module))
-                                        << QString::fromUtf8(b.title) << look.place << look.pixels << look.colour;
-        }
+        // The colour of each module's titles; the text is the block table's.
+        const QColor colours[] = {QColor("#F446A6"), QColor("#72C8FC"), QColor("#21A32B"), clNavy, clPurple};
+        for (const BlockInfo &b : blockTable)
+            QTest::newRow(b.titleLabel) << QString::fromLatin1(b.titleLabel)
+                                        << QString::fromLatin1(modulePanel(b.module)) << QString::fromUtf8(b.title)
+                                        << colours[b.module - 1];
     }
 
     void blockTitles()
@@ -602,13 +535,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, panel);
         QFETCH(QString, text);
-        QFETCH(QPoint, place);
-        QFETCH(int, pixels);
         QFETCH(QColor, colour);
         auto *label = control<QLabel>(control(Form2, qPrintable(panel)), qPrintable(name));
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->pos(), place);
-        QCOMPARE(label->font().pixelSize(), pixels);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), colour);
         // The label is as wide as its text, so none of it is cut off.

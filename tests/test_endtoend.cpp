@@ -18,8 +18,8 @@ namespace {
 // The number of the right choice for the group whose first line is shown in Edit1.
 int rightChoice(const TWordList &list, const QString &shownLine)
 {
-    for (int g = 0; 5 * g + 4 < list.count(); ++g)
-        if (list[5 * g] == shownLine) return list[5 * g + 4].toInt();
+    for (int g = 0; listlayout::group(g) + listlayout::numberLine < list.count(); ++g)
+        if (list[listlayout::group(g)] == shownLine) return list[listlayout::group(g) + listlayout::numberLine].toInt();
     return -1;
 }
 
@@ -47,8 +47,9 @@ int runHard(const TBlockForm &bank)
     click(Hard, "Button1");  // Начать
     while (shown(Hard, "Button1")) {
         QString answer;
-        for (int k = 0; 2 * k + 1 < bank.Slojn.count(); ++k)
-            if (bank.Slojn[2 * k] == caption(Hard, "Label1")) answer = bank.Slojn[2 * k + 1];
+        for (int k = 0; listlayout::pair(k) + listlayout::rightWordLine < bank.Slojn.count(); ++k)
+            if (bank.Slojn[listlayout::pair(k)] == caption(Hard, "Label1"))
+                answer = bank.Slojn[listlayout::pair(k) + listlayout::rightWordLine];
         if (answer.isEmpty()) return -1;
         QTest::keyClicks(control(Hard, "Edit1"), answer);
         click(Hard, "Button1");  // Проверить

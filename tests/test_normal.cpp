@@ -49,7 +49,10 @@ int checkedNumber()
 }
 
 // The number of the right spelling of a question group, read from the block's word list.
-int rightNumber(int block, int group) { return StrToInt(blockForm(block)->Norm[5 * group + 4]); }
+int rightNumber(int block, int group)
+{
+    return StrToInt(blockForm(block)->Norm[listlayout::group(group) + listlayout::numberLine]);
+}
 
 int questionCount(int block) { return normalQuestionCount(block); }
 
@@ -78,7 +81,7 @@ void goToQuestion(int block, int group)
         click(Norma, "Button4");
     }
     QCOMPARE(caption(Norma, "Button4"), QStringLiteral("Проверить"));
-    QCOMPARE(caption(Norma, "Edit1"), blockForm(block)->Norm[5 * group]);
+    QCOMPARE(caption(Norma, "Edit1"), blockForm(block)->Norm[listlayout::group(group)]);
 }
 
 // Label1 stands centred on Button4, its bottom on the button's top edge, inside the window
@@ -261,7 +264,7 @@ private slots:
         click(Norma, "Button4");
         // The right answers come last, so that the verdict cannot lean on the first ones.
         for (int g = 0; g < questions; ++g) {
-            QCOMPARE(caption(Norma, "Edit1"), blockForm(block)->Norm[5 * g]);
+            QCOMPARE(caption(Norma, "Edit1"), blockForm(block)->Norm[listlayout::group(g)]);
             answer(block, g, g >= questions - rightAnswers);
             click(Norma, "Button4");
         }
@@ -363,14 +366,14 @@ private slots:
         for (int b = 1; b <= 15 && !block; ++b)
             for (int g = 0; g < questionCount(b) && !block; ++g)
                 for (int k = 0; k < 4; ++k)
-                    if (match.match(blockForm(b)->Norm[5 * g + k]).hasMatch()) block = b, group = g;
+                    if (match.match(blockForm(b)->Norm[listlayout::group(g) + k]).hasMatch()) block = b, group = g;
         if (!block) QSKIP("no question of the lists has such a line");
         const TWordList &list = blockForm(block)->Norm;
         open(block);
         goToQuestion(block, group);
-        QCOMPARE(caption(Norma, "Edit1"), list[5 * group]);
+        QCOMPARE(caption(Norma, "Edit1"), list[listlayout::group(group)]);
         for (int n = 1; n <= 3; ++n) {
-            QCOMPARE(caption(Norma, radioName(n)), list[5 * group + n]);
+            QCOMPARE(caption(Norma, radioName(n)), list[listlayout::group(group) + n]);
             // Each radio button fits its whole caption.
             QCOMPARE(radio(n)->size(), radio(n)->sizeHint());
         }
@@ -399,8 +402,8 @@ private slots:
         QCOMPARE(normal::TOTV, 0);
         QCOMPARE(caption(Norma, "Label1"), good);
         QVERIFY(!shown(Norma, "Button4"));
-        QCOMPARE(Norma->Edit1->text(), list[5 * questions]);
-        for (int n = 1; n <= 3; ++n) QCOMPARE(radio(n)->text(), list[5 * questions + n]);
+        QCOMPARE(Norma->Edit1->text(), list[listlayout::group(questions)]);
+        for (int n = 1; n <= 3; ++n) QCOMPARE(radio(n)->text(), list[listlayout::group(questions) + n]);
     }
 
     void startDoesNothingWithoutABlock_data()

@@ -48,12 +48,19 @@ const SpokenWords &shippedWords()
     return words;
 }
 
-QString where(int block, const char *list, int line)
+QString where(int block, listlayout::List list, int line)
 {
-    return QStringLiteral("block %1 (%2), list %3, line %4")
-        .arg(block)
-        .arg(QLatin1String(blockInfo(block)->bank), QLatin1String(list))
-        .arg(line);
+    WordListBlock place;
+    place.number = block;
+    place.name = expectedBankName(block);
+    return place.where(list, line);
+}
+
+QString where(int block, const QString &listName, int line)
+{
+    for (const listlayout::List list : {listlayout::List::Easy, listlayout::List::Normal, listlayout::List::Hard})
+        if (listName == QLatin1String(listlayout::listName(list))) return where(block, list, line);
+    return QStringLiteral("no list %1").arg(listName);
 }
 
 // The word the build derived for the question at a list's line; empty if it derived none.
@@ -70,11 +77,13 @@ QString wordOfShownQuestion(TForm *w)
     const int block = unit2::I;
     if (w == Easy) {
         // Block 1 shows one group of a pair (L has moved on by two); the others group J.
-        const int first = block == 1 ? (unit3::L - 2) * 5 + unit3::A : unit3::J * 5;
-        return derivedAt(where(block, "Legk", first));
+        const int first =
+            listlayout::easyInPairs(block) ? listlayout::group(unit3::L - 2) + unit3::A : listlayout::group(unit3::J);
+        return derivedAt(where(block, listlayout::List::Easy, first));
     }
-    if (w == Norma) return derivedAt(where(block, "Norm", 5 * normal::J + normal::TOTV));
-    return derivedAt(where(block, "Slojn", 2 * unit4::A + 1));
+    if (w == Norma)
+        return derivedAt(where(block, listlayout::List::Normal, listlayout::group(normal::J) + normal::TOTV));
+    return derivedAt(where(block, listlayout::List::Hard, listlayout::pair(unit4::A) + listlayout::rightWordLine));
 }
 
 TWordSpeaker *speakerOf(TForm *w)
@@ -236,21 +245,25 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("spoken");
         const auto hardWord = [](int block, int line) { return blockForm(block)->Slojn[line]; };
-        QTest::newRow("block 1, first of a pair, two gaps") << where(1, "Legk", 0) << hardWord(1, 3);
-        QTest::newRow("block 1, second of the pair") << where(1, "Legk", 5) << hardWord(1, 3);
-        QTest::newRow("block 1, last pair, first") << where(1, "Legk", 60) << hardWord(1, 7);
-        QTest::newRow("block 1, last pair, second") << where(1, "Legk", 65) << hardWord(1, 7);
-        QTest::newRow("block 1, soldier") << where(1, "Legk", 10) << hardWord(1, 11);
-        QTest::newRow("gap of two marks, runs of blanks") << where(7, "Legk", 0) << hardWord(7, 9);
-        QTest::newRow("two gaps with commas, runs of blanks") << where(12, "Legk", 10) << hardWord(12, 5);
-        QTest::newRow("remark in brackets") << where(4, "Legk", 20) << hardWord(4, 3);
-        QTest::newRow("apostrophe, runs of blanks") << where(4, "Legk", 15) << QStringLiteral("it's hot");
-        QTest::newRow("hyphens, two gaps") << where(3, "Legk", 10) << QStringLiteral("jack-in-the-box");
-        QTest::newRow("normal, runs of blanks") << where(4, "Norm", 11) << hardWord(4, 7);
-        QTest::newRow("normal, question with a blank at the end") << where(7, "Norm", 12) << hardWord(7, 7);
-        QTest::newRow("normal, two words") << where(12, "Norm", 7) << hardWord(12, 5);
-        QTest::newRow("hard, shuffled line with a blank at the end") << where(13, "Slojn", 9) << hardWord(13, 9);
-        QTest::newRow("hard, two words") << where(9, "Slojn", 5) << hardWord(9, 5);
+        QTest::newRow("block 1, first of a pair, two gaps") << where(1, listlayout::List::Easy, 0) << hardWord(1, 3);
+        QTest::newRow("block 1, second of the pair") << where(1, listlayout::List::Easy, 5) << hardWord(1, 3);
+        QTest::newRow("block 1, last pair, first") << where(1, listlayout::List::Easy, 60) << hardWord(1, 7);
+        QTest::newRow("block 1, last pair, second") << where(1, listlayout::List::Easy, 65) << hardWord(1, 7);
+        QTest::newRow("block 1, soldier") << where(1, listlayout::List::Easy, 10) << hardWord(1, 11);
+        QTest::newRow("gap of two marks, runs of blanks") << where(7, listlayout::List::Easy, 0) << hardWord(7, 9);
+        QTest::newRow("two gaps with commas, runs of blanks")
+            << where(12, listlayout::List::Easy, 10) << hardWord(12, 5);
+        QTest::newRow("remark in brackets") << where(4, listlayout::List::Easy, 20) << hardWord(4, 3);
+        QTest::newRow("apostrophe, runs of blanks")
+            << where(4, listlayout::List::Easy, 15) << QStringLiteral("it's hot");
+        QTest::newRow("hyphens, two gaps") << where(3, listlayout::List::Easy, 10) << QStringLiteral("jack-in-the-box");
+        QTest::newRow("normal, runs of blanks") << where(4, listlayout::List::Normal, 11) << hardWord(4, 7);
+        QTest::newRow("normal, question with a blank at the end")
+            << where(7, listlayout::List::Normal, 12) << hardWord(7, 7);
+        QTest::newRow("normal, two words") << where(12, listlayout::List::Normal, 7) << hardWord(12, 5);
+        QTest::newRow("hard, shuffled line with a blank at the end")
+            << where(13, listlayout::List::Hard, 9) << hardWord(13, 9);
+        QTest::newRow("hard, two words") << where(9, listlayout::List::Hard, 5) << hardWord(9, 5);
     }
 
     void trickyQuestionsOfTheLists()
@@ -268,7 +281,7 @@ private slots:
         QVERIFY2(shippedWords().error.isEmpty(), qPrintable(shippedWords().error));
         qsizetype questions = 0;
         for (const BlockInfo &b : blockTable) {
-            questions += easyQuestionCount(b.number) * (b.number == 1 ? 2 : 1);
+            questions += easyQuestionCount(b.number) * (listlayout::easyInPairs(b.number) ? 2 : 1);
             questions += normalQuestionCount(b.number) + hardPairs(b.number).size();
         }
         QCOMPARE(qsizetype(shippedWords().words.size()), questions);
@@ -309,7 +322,7 @@ private slots:
         const WordListFile file = parseWordLists(json);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));  // the lists themselves are sound
         const SpokenWords words = deriveSpokenWords(file);
-        const QString place = where(block, qPrintable(list), faultLine);
+        const QString place = where(block, list, faultLine);
         QVERIFY2(words.error.startsWith(place + QStringLiteral(": ")), qPrintable(words.error));
         QVERIFY2(words.error.contains(why), qPrintable(words.error));
         QVERIFY(words.words.empty());

@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(Form1->pos(), centredOn(Form1));
     }
 
+    // A control a test asks for that is not there fails that test, and the test goes on to
+    // its end on a stand-in instead of crashing the whole program.
+    void missingControlFailsTheTest()
+    {
+        QEXPECT_FAIL("", "no such control, on purpose", Continue);
+        QLabel *missing = control<QLabel>(Form1, "NoSuchLabel");
+        QVERIFY(missing);
+        QCOMPARE(missing->text(), QString());
+        QVERIFY(!missing->isVisible());
+        QEXPECT_FAIL("", "no such button, on purpose", Continue);
+        QVERIFY(!shown(Form1, "NoSuchButton"));
+    }
+
     // Closing any visible window ends the event loop at once.
     void closingAnyWindowEndsTheProgram_data()
     {

@@ -2,7 +2,7 @@
 ;
 ; The trainer's installer for 64-bit Windows, made on Linux with Debian's makensis by
 ; scripts/windows.sh:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=5.2.6 -DSTAGE=<installed folder> -DICON=<program.ico>
+;   makensis -INPUTCHARSET UTF8 -DVERSION=<version> -DSTAGE=<installed folder> -DICON=<program.ico>
 ;            -DREMOVE=<remove list.nsh> -DOUTFILE=<installer.exe> installer.nsi
 ; where the remove list holds a Delete line for every file of the installed folder and an
 ; RMDir line for every folder in it, deepest first.

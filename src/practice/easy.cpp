@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The easy level: questions, checks and the end of a run.
 #include "easy.h"
 
 #include "practice/chosenblock.h"

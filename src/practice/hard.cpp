@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The hard level: words to type, checks, the keyboard hint and the end of a run.
 #include "hard.h"
 
 #include "practice/chosenblock.h"

@@ -29,7 +29,7 @@ public:
     // Cyrillic letter.
     void Edit1Change();
 
-    // No button is a default button: Return in the answer box does nothing.
+    // No button is marked as the main button: Return in the answer box does nothing.
     QWidget *openingFocus() const override { return Button1; }
 
 protected:

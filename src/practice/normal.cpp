@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The normal level: questions, checks and the verdict on the whole run.
 #include "normal.h"
 
 #include "practice/chosenblock.h"

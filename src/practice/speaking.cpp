@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Saying the word of a question: the recordings and the speaker that plays them.
 #include "practice/speaking.h"
 
 #include "toolkit/errorreport.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The About window and its way back.
 #include "about.h"
 
 #include "toolkit/errorreport.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The block and level chooser: the module panels, the titles and the 45 level buttons.
 #include "levelchooser.h"
 
 #include "shell/modulechooser.h"

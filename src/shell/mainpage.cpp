@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main page: START and the way to the About window.
 #include "mainpage.h"
 
 #include "toolkit/colors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The module chooser: five module buttons with their hover colours.
 #include "modulechooser.h"
 
 #include "toolkit/colors.h"

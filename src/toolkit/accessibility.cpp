@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What screen readers are told: names, descriptions and announcements.
 #include "toolkit/accessibility.h"
 
 #include "toolkit/form.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fonts and colours of the controls, read from the forms' appearance property.
 #include "appearance.h"
 
 #include "toolkit/fonts.h"

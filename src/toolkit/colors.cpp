@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The named colours of the windows.
 #include "colors.h"
 
 #include <QPalette>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The error report: a message box, or a test's answer, for an error no handler caught.
 #include "errorreport.h"
 
 #include "toolkit/trainererror.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The focus ring that follows the keyboard focus.
 #include "toolkit/focusring.h"
 
 #include "toolkit/form.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The installed fonts that stand in for the Windows fonts the forms name.
 #include "fonts.h"
 
 #include <QDirIterator>

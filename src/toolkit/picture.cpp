@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The picture control and the pictures rendered at build time.
 #include "picture.h"
 
 #include "toolkit/rawrendering.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What differs between the systems the program runs on.
 #include "toolkit/platform.h"
 
 #include <QApplication>

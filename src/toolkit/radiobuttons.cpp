@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Unchecking a radio button of an exclusive group.
 #include "radiobuttons.h"
 
 #include <QRadioButton>

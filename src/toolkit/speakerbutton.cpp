@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The speaker button beside a question's word.
 #include "toolkit/speakerbutton.h"
 
 #include <QContextMenuEvent>

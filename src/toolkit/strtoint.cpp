@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Whole numbers read from list lines, with the conversion error.
 #include "toolkit/trainererror.h"
 
 qint32 StrToInt(const QString &text)

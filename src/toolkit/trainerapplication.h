@@ -8,7 +8,8 @@
 
 class TrainerApplication : public QApplication {
 public:
-    // Also installs Qt's own Russian texts (context menus of the text boxes).
+    // Also installs Qt's own Russian texts (context menus of the text boxes) and the rules
+    // that hold in every window: accessibility, the focus ring, the keys.
     TrainerApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };

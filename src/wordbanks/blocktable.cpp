@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The block table: what each block number stands for.
 #include "blocktable.h"
 
 // Block numbers run through the modules in the order 4, 5, 1, 2, 3.

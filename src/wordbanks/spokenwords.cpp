@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The spoken form of each question's word, derived from the lists.
 #include "spokenwords.h"
 
 #include "wordbanks/wordlistfile.h"

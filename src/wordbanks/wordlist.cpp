@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a list line by index, with the list index error.
 #include "wordlist.h"
 
 QString TWordList::operator[](int index) const

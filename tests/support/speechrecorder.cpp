@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Records the words the windows ask to be said.
 #include "support/speechrecorder.h"
 
 #include "practice/speaking.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tests' ways to start the program and reach its windows and controls.
 #include "support/trainertest.h"
 
 #include "app/windowset.h"
@@ -35,7 +36,6 @@ void startProgram()
 void click(const QWidget *window, const char *name)
 {
     QAbstractButton *button = control<QAbstractButton>(window, name);
-    if (!button) return;
     QVERIFY2(button->isVisible() && button->isEnabled(), name);
     // Radio buttons take clicks on their indicator and caption only, so aim at the left.
     const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
@@ -45,7 +45,6 @@ void click(const QWidget *window, const char *name)
 void postClick(QWidget *window, const char *name)
 {
     QWidget *button = control(window, name);
-    if (!button) return;
     const QPointF at =
         qobject_cast<QRadioButton *>(button) ? QPointF(8, button->height() / 2) : QRectF(button->rect()).center();
     const QPointF global = button->mapToGlobal(at);
@@ -64,11 +63,7 @@ QString caption(const QWidget *window, const char *name)
     return {};
 }
 
-bool shown(const QWidget *window, const char *name)
-{
-    const QWidget *w = control(window, name);
-    return w && w->isVisible();
-}
+bool shown(const QWidget *window, const char *name) { return control(window, name)->isVisible(); }
 
 QList<TForm *> visibleWindows() { return windowSet(); }
 

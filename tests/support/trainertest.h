@@ -8,10 +8,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <type_traits>
 
 class TForm;
 
@@ -28,12 +30,19 @@ private slots:
 // Destroys the window set and builds it again, showing the main page: a true program start.
 void startProgram();
 
-// The named child of a window; fails the test (returns nullptr) when it is missing.
+// The named child of a window. A missing one fails the running test, and a hidden stand-in
+// of the type asked for (a push button for any button) is returned in its place, so that
+// the test fails at the missing control instead of crashing on a null pointer.
 template <typename T = QWidget> T *control(const QWidget *window, const char *name)
 {
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found) QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QLatin1String(name))), __FILE__, __LINE__);
-    return found;
+    if (T *found = window->findChild<T *>(QLatin1String(name))) return found;
+    QTest::qFail(qPrintable(QStringLiteral("no control %1 in %2").arg(QLatin1String(name), window->objectName())),
+                 __FILE__, __LINE__);
+    using StandIn = std::conditional_t<std::is_abstract_v<T>, QPushButton, T>;
+    auto *standIn = new StandIn(const_cast<QWidget *>(window));
+    standIn->setObjectName(QStringLiteral("missing %1").arg(QLatin1String(name)));
+    standIn->hide();
+    return standIn;
 }
 
 // A real left click in the middle of a button (or near the indicator of a radio button).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The gallery program: every picture, then every window state.
 #include "gallery.h"
 
 #include "toolkit/errorreport.h"

@@ -21,8 +21,8 @@ QRadioButton *choice(int number)
 int rightChoice()
 {
     const TWordList &list = blockForm(unit2::I)->Legk;
-    for (int k = 0; list[k + 4] != QLatin1String("0"); k += 5)
-        if (list[k] == Easy->Edit1->text()) return StrToInt(list[k + 4]);
+    for (int k = 0; list[k + listlayout::numberLine] != QLatin1String("0"); k += listlayout::groupSize)
+        if (list[k] == Easy->Edit1->text()) return StrToInt(list[k + listlayout::numberLine]);
     return 1;
 }
 

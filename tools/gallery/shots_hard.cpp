@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The hard-level test window in its states.
 #include "gallery.h"
 
 #include "support/trainertest.h"

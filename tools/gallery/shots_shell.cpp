@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main page and the About window.
 #include "gallery.h"
 
 #include "support/trainertest.h"
