@@ -84,23 +84,27 @@ class Step:
                 return found
             if time.monotonic() > deadline:
                 got = "\n      ".join(f"{k}: {n!r} {d!r}" for k, n, d in heard[self.start:]) or "nothing"
-                want = ", ".join(f"{k}: {t if isinstance(t, str) else t.pattern!r}" for k, t in wanted)
+                want = ", ".join(f"{w[0]}: {w[1] if isinstance(w[1], str) else w[1].pattern!r}" for w in wanted)
                 raise AssertionError(f"{self.title}: expected {want}\n    heard:\n      {got}")
             if not context.iteration(False):
                 time.sleep(0.01)
 
     def _match(self, wanted):
         found, i = [], self.start
-        for kind, text in wanted:
+        for kind, text, *description in wanted:
             while i < len(heard):
                 k, n, d = heard[i]
                 i += 1
-                if k == kind and (normal(n) == normal(text) if isinstance(text, str) else text.fullmatch(n)):
+                if k == kind and matches(text, n) and (not description or matches(description[0], d)):
                     found.append(heard[i - 1])
                     break
             else:
                 return None
         return found
+
+
+def matches(wanted, text):
+    return normal(text) == normal(wanted) if isinstance(wanted, str) else bool(wanted.fullmatch(text))
 
 
 # --- keys and the window system --------------------------------------------------------
@@ -164,24 +168,6 @@ def check_frame(caption):
                          f"{frame_problem(frame) if frame else 'never framed'}")
 
 
-def window_opens(step, caption, focus):
-    """A window opened: its caption is spoken, then its focused control; its frame is on screen."""
-    step.expect(("window", caption), ("focus", focus))
-    check_frame(caption)
-
-
-def tab_to(title, name, limit=40):
-    """Presses Tab until the control named `name` has the focus (each press must move it)."""
-    for _ in range(limit):
-        step = Step(f"{title}: Tab")
-        keys("Tab")
-        _, got, _ = step.expect(("focus", re.compile(".+")))[0]
-        if normal(got) == normal(name):
-            return
-    names = list(dict.fromkeys(n for k, n, _ in heard[-limit:] if k == "focus"))
-    raise AssertionError(f"{title}: {name!r} not reached by Tab; the focus went to {names}")
-
-
 # --- the word lists --------------------------------------------------------------------
 
 blocks = {b["block"]: b for b in json.load(open(WORDLISTS, encoding="utf-8"))["blocks"]}
@@ -210,160 +196,158 @@ def letters(text):
     return ", ".join(c for c in text if c.isalpha() or c == "'")
 
 
-def describes_answer(position, answer):
-    return re.compile(re.escape(f"{position} из 3, буквы: {letters(answer)}"))
-
-
 def level_button(level, block):
     return f"{level} — {blocks[block]['title'].strip()}"
 
 
-# --- the walk ----------------------------------------------------------------------------
+# --- the table of steps -----------------------------------------------------------------
+# A step: a title, what the pupil does (keys, typed text, or Tab until a control is reached),
+# and the events a screen reader must then hear, in this order: ("window", caption),
+# ("focus", name[, description]), ("notice", text). Texts are exact (blanks aside) or patterns.
 
 
-def choose(current, wanted, title):
-    """Moves from answer `current` to answer `wanted` with the arrows (choosing it), or
-    chooses the focused one with space."""
-    step = Step(title)
+def press(*names):
+    return ("keys", names)
+
+
+def typed(text):
+    return ("type", text)
+
+
+def tab_to(name, limit=60):
+    return ("tab", name, limit)
+
+
+def opens(caption, focus):
+    return [("window", caption), ("focus", focus)]
+
+
+def arrows(current, wanted):
+    """Keys from answer `current` to answer `wanted`: the arrows choose the answer moved to;
+    space chooses the focused one."""
     if wanted == current:
-        keys("space")
-        return
-    keys(*(["Down"] * (wanted - current) if wanted > current else ["Up"] * (current - wanted)))
-    step.expect(("focus", re.compile(".+")))
+        return press("space")
+    return press(*(["Down"] * (wanted - current) if wanted > current else ["Up"] * (current - wanted)))
 
 
-def to_level(level, block, caption, start_focus):
-    """From the main page to a level's window of a block, by keys."""
+def to_level(level, block, caption):
+    """From the main page to a level's window of a block."""
     module = blocks[block]["module"]
-    step = Step("main page: START")
-    keys("Return")
-    window_opens(step, "Выбор модуля", f"Module 1, {MODULE_TITLES[0]}")
-    if module != 1:
-        tab_to("module chooser", f"Module {module}, {MODULE_TITLES[module - 1]}")
-    step = Step(f"module chooser: Module {module}")
-    keys("space")
-    step.expect(("window", "Выбор уровня"))
-    check_frame("Выбор уровня")
-    tab_to("level chooser", level_button(level, block), limit=60)
-    step = Step(f"level chooser: {level}")
-    keys("Return")
-    window_opens(step, caption, start_focus)
+    return [
+        ("main page: START", press("Return"), opens("Выбор модуля", f"Module 1, {MODULE_TITLES[0]}")),
+        ("module chooser", tab_to(f"Module {module}, {MODULE_TITLES[module - 1]}"), []),
+        (f"module chooser: Module {module}", press("space"), [("window", "Выбор уровня")]),
+        ("level chooser", tab_to(f"{level} — {blocks[block]['title'].strip()}"), []),
+        (f"level chooser: {level}", press("Return"), opens(caption, "Начать")),
+    ]
 
 
-def back_to_main_page(title, button="На главную"):
-    tab_to(title, button)
-    step = Step(f"{title}: {button}")
-    keys("space")
-    window_opens(step, "Главная страница", "START")
+def to_main_page(title):
+    return [
+        (title, tab_to("На главную"), []),
+        (f"{title}: to the main page", press("space"), opens("Главная страница", "START")),
+    ]
 
 
-def easy_run():
-    questions = groups(blocks[EASY_BLOCK]["Legk"])
-    to_level("Легкий уровень", EASY_BLOCK, "Лёгкий уровень", "Начать")
+def about_steps():
+    return [
+        ("start", None, opens("Главная страница", "START")),
+        ("main page", tab_to("О проекте"), []),
+        ("main page: About", press("Return"), opens("О проекте", "На главную")),
+        ("About: back", press("Return"), opens("Главная страница", "START")),
+    ]
+
+
+def easy_steps():
+    steps = to_level("Легкий уровень", EASY_BLOCK, "Лёгкий уровень")
     key = "Return"  # Начать, then Далее
-    for n, (word, answers, right) in enumerate(questions):
-        title = f"easy {n + 1}"
-        step = Step(f"{title}: question")
-        keys(key)
-        step.expect(("notice", f"Слово с пропущенными буквами: {normal(word)}"),
-                    ("focus", answers[0]))
+    for n, (word, answers, right) in enumerate(groups(blocks[EASY_BLOCK]["Legk"])):
+        t = f"easy {n + 1}"
+        question = [("notice", f"Слово с пропущенными буквами: {normal(word)}")]
         if n == 0:
-            # The answers tell their place and their letters.
-            for position in (1, 2, 3):
-                if position > 1:
-                    s = Step(f"{title}: answer {position}")
-                    keys("Down")
-                    _, name, description = s.expect(("focus", answers[position - 1]))[0]
-                else:
-                    _, name, description = step.expect(("focus", answers[0]))[0]
-                if not describes_answer(position, answers[position - 1]).fullmatch(description):
-                    raise AssertionError(f"{title}: answer {position} described as {description!r}")
+            # Each answer tells its place and its letters; then a wrong answer, and back.
+            described = [("focus", a, re.compile(re.escape(f"{k + 1} из 3, буквы: {letters(a)}")))
+                         for k, a in enumerate(answers)]
             wrong = right % 3 + 1
-            choose(3, wrong, f"{title}: wrong answer")
-            step = Step(f"{title}: wrong verdict")
-            keys("Return")
-            step.expect(("notice", WRONG_EASY), ("focus", "Проверить"))
-            step = Step(f"{title}: back to the answers")
-            keys("shift+Tab")
-            step.expect(("focus", answers[wrong - 1]))
-            choose(wrong, right, f"{title}: right answer")
+            steps += [
+                (f"{t}: question", press(key), question + described[:1]),
+                (f"{t}: answer 2", press("Down"), described[1:2]),
+                (f"{t}: answer 3", press("Down"), described[2:3]),
+                (f"{t}: a wrong answer", arrows(3, wrong), []),
+                (f"{t}: wrong verdict", press("Return"), [("notice", WRONG_EASY), ("focus", "Проверить")]),
+                (f"{t}: back to the answers", press("shift+Tab"), [("focus", answers[wrong - 1])]),
+                (f"{t}: the right answer", arrows(wrong, right), []),
+            ]
         else:
-            choose(1, right, f"{title}: right answer")
-        step = Step(f"{title}: right verdict")
-        keys("Return")
-        step.expect(("notice", PRAISE), ("focus", "Далее"))
+            steps += [
+                (f"{t}: question", press(key), question + [("focus", answers[0])]),
+                (f"{t}: the right answer", arrows(1, right), []),
+            ]
+        steps.append((f"{t}: right verdict", press("Return"), [("notice", PRAISE), ("focus", "Далее")]))
         key = "space"
-    step = Step("easy: end")
-    keys(key)
-    step.expect(("focus", PRAISE), ("notice", PRAISE))
-    tab_to("easy end", "На главную")
-    step = Step("easy: to the main page")
-    keys("space")
-    window_opens(step, "Главная страница", "START")
+    steps.append(("easy: end", press(key), [("focus", PRAISE), ("notice", PRAISE)]))
+    return steps + to_main_page("easy: end")
 
 
-def normal_run():
-    questions = groups(blocks[NORMAL_BLOCK]["Norm"])
-    to_level("Средний уровень", NORMAL_BLOCK, "Средняя сложность", "Начать")
-    for n, (word, answers, right) in enumerate(questions):
-        title = f"normal {n + 1}"
-        step = Step(f"{title}: question")
-        keys("Return")
-        step.expect(("notice", f"Русское слово: {normal(word)}"), ("focus", answers[0]))
-        answer = right % 3 + 1 if n == 0 else right
-        choose(1, answer, f"{title}: answer")
-        step = Step(f"{title}: verdict")
-        keys("Return")
-        step.expect(("notice", WRONG_NORMAL if n == 0 else PRAISE), ("focus", "Далее"))
-    step = Step("normal: end")
-    keys("Return")
-    step.expect(("focus", NORMAL_END), ("notice", NORMAL_END))
-    back_to_main_page("normal end")
+def normal_steps():
+    steps = to_level("Средний уровень", NORMAL_BLOCK, "Средняя сложность")
+    for n, (word, answers, right) in enumerate(groups(blocks[NORMAL_BLOCK]["Norm"])):
+        t = f"normal {n + 1}"
+        answer, verdict = (right % 3 + 1, WRONG_NORMAL) if n == 0 else (right, PRAISE)
+        steps += [
+            (f"{t}: question", press("Return"), [("notice", f"Русское слово: {normal(word)}"), ("focus", answers[0])]),
+            (f"{t}: answer", arrows(1, answer), []),
+            (f"{t}: verdict", press("Return"), [("notice", verdict), ("focus", "Далее")]),
+        ]
+    steps.append(("normal: end", press("Return"), [("focus", NORMAL_END), ("notice", NORMAL_END)]))
+    return steps + to_main_page("normal: end")
 
 
-def hard_run():
-    words = pairs(blocks[HARD_BLOCK]["Slojn"])
-    to_level("Сложный уровень", HARD_BLOCK, "Сложный уровень", "Начать")
-    for n, (shuffled, word) in enumerate(words):
-        title = f"hard {n + 1}"
-        step = Step(f"{title}: question")
-        keys("space" if n == 0 else "Return")
-        step.expect(("notice", f"Буквы слова вперемешку: {normal(shuffled)}"), ("focus", "Впиши слово"))
+def hard_steps():
+    steps = to_level("Сложный уровень", HARD_BLOCK, "Сложный уровень")
+    for n, (shuffled, word) in enumerate(pairs(blocks[HARD_BLOCK]["Slojn"])):
+        t = f"hard {n + 1}"
+        steps.append((f"{t}: question", press("space" if n == 0 else "Return"),
+                      [("notice", f"Буквы слова вперемешку: {normal(shuffled)}"), ("focus", "Впиши слово")]))
         if n == 0:
-            step = Step(f"{title}: Cyrillic letter")
-            type_text("ж")
-            step.expect(("notice", re.compile(r"Подсказка: Переключи клавиатуру на английский язык \(.+\)")))
-            step = Step(f"{title}: to the main button")
+            hint = re.compile(r"Подсказка: Переключи клавиатуру на английский язык \(.+\)")
+            steps += [
+                (f"{t}: a Cyrillic letter", typed("ж"), [("notice", hint)]),
+                (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
+                (f"{t}: wrong verdict", press("space"), [("notice", WRONG_HARD)]),
+                (f"{t}: back to the box", press("shift+Tab"), [("focus", "Впиши слово")]),
+                (f"{t}: box emptied", press("ctrl+a", "BackSpace"), []),
+            ]
+        steps += [
+            (f"{t}: the word typed", typed(word), []),
+            (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
+            (f"{t}: right verdict", press("space"), [("notice", PRAISE)]),
+        ]
+    steps.append(("hard: end", press("Return"), [("focus", PRAISE), ("notice", PRAISE)]))
+    return steps + to_main_page("hard: end")
+
+
+def run(title, action, wanted):
+    if action and action[0] == "tab":
+        # Tab until the control has the focus; every press must move it somewhere.
+        _, name, limit = action
+        for _ in range(limit):
+            step = Step(f"{title}: Tab")
             keys("Tab")
-            step.expect(("focus", "Проверить"))
-            step = Step(f"{title}: wrong verdict")
-            keys("space")
-            step.expect(("notice", WRONG_HARD))
-            step = Step(f"{title}: back to the box")
-            keys("shift+Tab")
-            step.expect(("focus", "Впиши слово"))
-            keys("ctrl+a", "BackSpace")
-        type_text(word)
-        step = Step(f"{title}: to the main button")
-        keys("Tab")
-        step.expect(("focus", "Проверить"))
-        step = Step(f"{title}: right verdict")
-        keys("space")
-        step.expect(("notice", PRAISE))
-    step = Step("hard: end")
-    keys("Return")
-    step.expect(("focus", PRAISE), ("notice", PRAISE))
-    back_to_main_page("hard end")
-
-
-def about_page():
-    tab_to("main page", "О проекте")
-    step = Step("main page: about")
-    keys("Return")
-    window_opens(step, "О проекте", "На главную")
-    step = Step("about: back")
-    keys("Return")
-    window_opens(step, "Главная страница", "START")
+            _, got, _ = step.expect(("focus", re.compile(".*")))[0]
+            if normal(got) == normal(name):
+                return
+        names = list(dict.fromkeys(n for k, n, _ in heard[-limit:] if k == "focus"))
+        raise AssertionError(f"{title}: {name!r} not reached by Tab; the focus went to {names}")
+    step = Step(title)
+    if action and action[0] == "keys":
+        keys(*action[1])
+    elif action and action[0] == "type":
+        type_text(action[1])
+    step.expect(*wanted)
+    for kind, text, *_ in wanted:
+        if kind == "window":
+            check_frame(text)
 
 
 def main():
@@ -373,12 +357,10 @@ def main():
     program = subprocess.Popen([PROGRAM], env=env)
     began = time.monotonic()
     try:
-        step = Step("start")
-        window_opens(step, "Главная страница", "START")
-        for part in (about_page, easy_run, normal_run, hard_run):
-            part()
+        for title, action, wanted in about_steps() + easy_steps() + normal_steps() + hard_steps():
+            run(title, action, wanted)
             if program.poll() is not None:
-                raise AssertionError(f"the program ended ({program.returncode})")
+                raise AssertionError(f"{title}: the program ended ({program.returncode})")
     except AssertionError as error:
         print(f"FAIL {error}", file=sys.stderr)
         return 1
