@@ -21,6 +21,9 @@ packages=(
     fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
     # validators the install test runs on the desktop entry and the AppStream metainfo
     desktop-file-utils appstream
+    # the real-path test: the program on a virtual display under openbox, driven by key
+    # presses, heard over the AT-SPI bus as a screen reader hears it
+    xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     "$@"
 )
 

@@ -128,10 +128,10 @@ private slots:
         for (const BlockInfo &b : blockTable) {
             for (Level level : {Level::Easy, Level::Normal, Level::Hard}) {
                 auto *button = control<QPushButton>(Form2, levelButton(b.number, level).constData());
-                QCOMPARE(nameOf(button), button->text() + QStringLiteral(" — ") + QString::fromUtf8(b.title).trimmed());
+                QCOMPARE(nameOf(button), button->text() + QStringLiteral(", ") + QString::fromUtf8(b.title).trimmed());
             }
         }
-        QCOMPARE(nameOf(control<QPushButton>(Form2, "Button20")), QStringLiteral("Лёгкий уровень — My Home!"));
+        QCOMPARE(nameOf(control<QPushButton>(Form2, "Button20")), QStringLiteral("Лёгкий уровень, My Home!"));
     }
 
     // A verdict that appears is announced to a screen reader.

@@ -67,7 +67,9 @@ QStringList layoutFaults(const QWidget *window, const QString &state)
     QStringList faults;
     QList<const QWidget *> shownControls;
     for (const QWidget *w : window->findChildren<QWidget *>())
-        if (w->isVisibleTo(window) && !w->objectName().startsWith(QLatin1String("qt_"))) shownControls << w;
+        // Qt's own parts, and empty helpers that draw nothing, are no controls.
+        if (w->isVisibleTo(window) && !w->objectName().startsWith(QLatin1String("qt_")) && !w->size().isEmpty())
+            shownControls << w;
     for (const QWidget *w : shownControls) {
         const QString where = QStringLiteral("%1, %2: ").arg(state, w->objectName());
         if (!window->rect().contains(inWindow(w))) faults << where + QStringLiteral("reaches outside the window");

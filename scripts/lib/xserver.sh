@@ -10,7 +10,7 @@ start_x_server() {
     number_file=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
     X_SERVER_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         number=$(cat "$number_file")
         if [[ $number =~ ^[0-9]+$ ]]; then break; fi
         if ! kill -0 "$X_SERVER_PID" 2>/dev/null; then break; fi

@@ -106,6 +106,7 @@ void TEasy::showQuestion(qint32 block)
         Label1->setFocus();
         announce(Label1);
     } else {
+        announce(Edit1);
         RadioButton1->setFocus();
     }
     Button1->setText(Check);

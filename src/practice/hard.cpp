@@ -95,6 +95,7 @@ void THard::loadStep(const TWordList &list)
         Label3->setFocus();
         announce(Label3);
     } else {
+        announce(Label1);
         Edit1->setFocus();
     }
     // Whatever the pupil typed meanwhile stays in Edit1 and answers the new word.

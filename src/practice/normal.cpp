@@ -95,10 +95,12 @@ void TNorma::loadQuestion()
     TOTV = StrToInt(list[first + listlayout::numberLine]);
     SpeakerButton->setWord(TOTV == 0 ? QString() : spokenWord(list[first + TOTV]));
 
-    if (TOTV == 0)
+    if (TOTV == 0) {
         endRun();
-    else
+    } else {
+        announce(Edit1);
         RadioButton1->setFocus();
+    }
 }
 
 void TNorma::endRun()

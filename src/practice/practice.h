@@ -3,6 +3,7 @@
 // What the three test windows share: the captions of the main button, which carry the
 // state of a run, the praise, and the verdict colours of the easy and normal levels.
 
+#include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
 
 #include <QRadioButton>
@@ -27,6 +28,7 @@ inline const QColor WrongColour = tkColor(0x8086FF);  // light red
 inline void nameChoice(QRadioButton *button)
 {
     button->setAccessibleName(button->text().isEmpty() ? QStringLiteral("Вариант ответа, пока пустой") : QString());
+    describeChoice(button);
 }
 
 // Sets an answer as a radio button's caption; the button fits itself to it.

@@ -38,9 +38,9 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
             auto *button = findChild<QPushButton *>(QLatin1String(block.levelButtons[int(level)]));
             Q_ASSERT(button);
             m_levelButtons.push_back({button, block.number, level});
-            // A screen reader names the block with the level.
+            // A screen reader names the block with the level; a comma, since a dash is read aloud.
             button->setAccessibleName(
-                QStringLiteral("%1 — %2").arg(button->text(), QString::fromUtf8(block.title).trimmed()));
+                QStringLiteral("%1, %2").arg(button->text(), QString::fromUtf8(block.title).trimmed()));
         }
     }
 

@@ -31,6 +31,12 @@ TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
         {Button6, 5, QColor(0xE0, 0xBE, 0xEB)},
     }};
 
+    // A screen reader hears each module with its title, which stands over its button.
+    const QLabel *titles[] = {Label1, Label2, Label3, Label4, Label5};
+    for (const ModuleButton &row : m_moduleButtons)
+        row.button->setAccessibleName(row.button->text() + QStringLiteral(", ")
+                                      + titles[row.module - 1]->text().trimmed());
+
     for (const ModuleButton &row : m_moduleButtons) {
         connect(row.button, &QPushButton::clicked, this, [this, &row] { runHandler([&] { ModuleButtonClick(row); }); });
         row.button->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QWindow>
 
 namespace {
@@ -72,15 +73,64 @@ void TForm::designNow()
     finishDesign();
 }
 
+namespace {
+
+// Whether the window manager has told the frame around a window. Until it frames the window
+// the margins are empty, and while it builds the frame they may be nonsense (negative).
+bool frameKnown(const QWindow *window)
+{
+    const QMargins m = window->frameMargins();
+    return !m.isNull() && m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+}
+
+}  // namespace
+
 void TForm::setVisible(bool visible)
 {
     if (visible) designNow();
     if (visible && !isVisible() && m_position == poDesktopCenter) {
         // move() places the frame, so the native window must exist for its frame to count.
         create();
-        move(placeOnScreen(screen()->availableGeometry(), frameGeometry().size()));
+        placeFrame();
+        // A window manager such as openbox tells the frame only once it frames the window,
+        // after the showing: until then the frame counts as nothing and a window taller than
+        // the screen would lose its title bar above the top edge.
+        if (!frameKnown(windowHandle())) {
+            m_frameWatchTicks = m_frameHeld = 0;
+            m_frameWatch.start(20, this);
+        }
     }
+    if (!visible) m_frameWatch.stop();
     QWidget::setVisible(visible);
+}
+
+void TForm::placeFrame()
+{
+    QSize outer = size();
+    if (frameKnown(windowHandle())) outer = outer.grownBy(windowHandle()->frameMargins());
+    move(placeOnScreen(screen()->availableGeometry(), outer));
+}
+
+void TForm::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_frameWatch.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    // Ten seconds at most: without a window manager no frame comes.
+    if (++m_frameWatchTicks >= 500) m_frameWatch.stop();
+    if (!windowHandle() || !frameKnown(windowHandle())) return;
+    // The window manager may still be placing the window by the first request when the frame
+    // becomes known, so the place is checked until it has held for a moment.
+    const QMargins m = windowHandle()->frameMargins();
+    const QPoint frame = geometry().topLeft() - QPoint(m.left(), m.top());
+    const QPoint wanted = placeOnScreen(screen()->availableGeometry(), size().grownBy(m));
+    if (frame != wanted) {
+        m_frameHeld = 0;
+        move(wanted);
+    } else if (++m_frameHeld >= 10) {
+        m_frameWatch.stop();
+    }
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 // background colour, a placement policy applied each time it becomes visible, show and
 // hide handling for the hand-over, and the close rule.
 
+#include <QBasicTimer>
 #include <QWidget>
 
 enum TPosition { poDesigned, poDesktopCenter };
@@ -57,9 +58,18 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Moves the window to where placeOnScreen() puts its frame.
+    void placeFrame();
+
     TPosition m_position = poDesigned;
+    // Placed before the window manager told its frame: placed again once it has, which
+    // the timer looks for.
+    QBasicTimer m_frameWatch;
+    int m_frameWatchTicks = 0;
+    int m_frameHeld = 0;
     bool m_designPending = false;
 };
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs walk.py against the real program on a desktop of its own: a virtual X display of
+# 1024 x 600 (a small netbook screen), openbox as the window manager, a D-Bus session with
+# the AT-SPI bus. Everything lives in a temporary folder and is ended by its own process id,
+# so that several runs and other tests can go on side by side.
+# Usage: session.sh PROGRAM WORDLISTS_JSON
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+width=1024
+height=600
+
+if [ "${1:-}" = "--inside" ]; then
+    # Inside the D-Bus session: the AT-SPI bus, then the window manager, then the walk.
+    shift
+    program="$1" wordlists="$2" tmp="$3"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
+    bus=$!
+    openbox --startup "touch $tmp/wm-ready" >"$tmp/openbox.log" 2>&1 &
+    wm=$!
+    trap 'kill "$wm" "$bus" 2>/dev/null || true' EXIT
+    for ((n = 0; n < 600; ++n)); do [ -e "$tmp/wm-ready" ] && break; sleep 0.05; done
+    [ -e "$tmp/wm-ready" ] || {
+        echo "openbox did not start on $DISPLAY" >&2
+        cat "$tmp/openbox.log" >&2
+        exit 1
+    }
+    status=0
+    /usr/bin/python3 "$here/walk.py" "$program" "$wordlists" "$width" "$height" || status=$?
+    exit "$status"
+fi
+
+program="$(realpath "$1")"
+wordlists="$(realpath "$2")"
+for tool in Xvfb openbox xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' || { echo "missing: python3-pyatspi" >&2; exit 1; }
+
+tmp="$(mktemp -d)"
+source "$here/../../scripts/lib/xserver.sh"
+cleanup() {
+    stop_x_server
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+start_x_server -screen 0 "${width}x${height}x24"
+
+# A home of its own, so that no user setting of the machine takes part.
+export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" \
+    XDG_DATA_HOME="$tmp/home/.local/share" XDG_CACHE_HOME="$tmp/home/.cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+dbus-run-session -- bash "$0" --inside "$program" "$wordlists" "$tmp"

@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks through the trainer with real key presses and listens on the AT-SPI bus as a screen
+reader does: what a screen reader speaks on its own (a window that opens, the control that
+takes the focus, a notification that is shown) must arrive with the right text at each step.
+At every window it also checks the window's frame as the window manager drew it: centred
+on the screen where it fits, its top-left corner (and so its title bar) at the screen's edge
+where it does not.
+
+Run by session.sh inside a display with a window manager and an AT-SPI bus of their own.
+Arguments: the program, the word lists (JSON), the screen's width and height."""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, WORDLISTS = sys.argv[1], sys.argv[2]
+SCREEN_W, SCREEN_H = int(sys.argv[3]), int(sys.argv[4])
+# Generous: a loaded machine may take seconds for a step, a quiet one takes a fraction.
+STEP_TIMEOUT = float(os.environ.get("ATSPI_STEP_TIMEOUT", "20"))
+# Seconds to leave before each key press, for a screen reader listening beside (0 in the test).
+PACE = float(os.environ.get("ATSPI_PACE", "0"))
+
+EASY_BLOCK, NORMAL_BLOCK, HARD_BLOCK = 2, 12, 9
+MODULE_TITLES = ["This is My House!", "I Like Food!", "Animals in Action!", "In My Toy Box!", "We Love Summer"]
+WRONG_EASY = "Неправильный ответ! Попробуй ещё раз!"
+WRONG_NORMAL = "Неправильный ответ!"
+WRONG_HARD = "Ответ неверный. Попробуй ещё раз!"
+PRAISE = "Молодец!"
+NORMAL_END = "Молодец! Ты хорошо знаешь слова"
+
+# --- what the screen reader hears -------------------------------------------------------
+
+heard = []  # (kind, name, description), in order of arrival
+
+
+def on_event(event):
+    try:
+        kind = None
+        if event.type.startswith("object:state-changed:showing"):
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                kind = "notice"
+        elif event.type.startswith("object:state-changed:focused"):
+            if event.detail1:
+                kind = "focus"
+        elif event.type.startswith("window:activate"):
+            kind = "window"
+        if kind:
+            heard.append((kind, event.source.name or "", event.source.description or ""))
+    except Exception as error:  # a source gone by the time it is asked
+        heard.append(("error", str(error), ""))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        context.iteration(False) or time.sleep(0.01)
+
+
+def normal(text):
+    return " ".join(text.split())
+
+
+class Step:
+    def __init__(self, title):
+        self.title = title
+        self.start = len(heard)
+
+    def expect(self, *wanted):
+        """Waits until events matching `wanted` (kind, exact text or compiled pattern), in
+        this order, have arrived since the step began; returns the matched events."""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        context = GLib.MainContext.default()
+        while True:
+            found = self._match(wanted)
+            if found is not None:
+                return found
+            if time.monotonic() > deadline:
+                got = "\n      ".join(f"{k}: {n!r} {d!r}" for k, n, d in heard[self.start:]) or "nothing"
+                want = ", ".join(f"{w[0]}: {w[1] if isinstance(w[1], str) else w[1].pattern!r}" for w in wanted)
+                raise AssertionError(f"{self.title}: expected {want}\n    heard:\n      {got}")
+            if not context.iteration(False):
+                time.sleep(0.01)
+
+    def _match(self, wanted):
+        found, i = [], self.start
+        for kind, text, *description in wanted:
+            while i < len(heard):
+                k, n, d = heard[i]
+                i += 1
+                if k == kind and matches(text, n) and (not description or matches(description[0], d)):
+                    found.append(heard[i - 1])
+                    break
+            else:
+                return None
+        return found
+
+
+def matches(wanted, text):
+    return normal(text) == normal(wanted) if isinstance(wanted, str) else bool(wanted.fullmatch(text))
+
+
+# --- keys and the window system --------------------------------------------------------
+
+
+def keys(*names):
+    pump(PACE)
+    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
+
+
+def type_text(text):
+    pump(PACE)
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def frame_of_active_window():
+    """(x, y, width, height, title bar height) of the active window's frame, or None."""
+    wid = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    if not wid:
+        return None
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+    fields = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", info, re.M))
+    extents = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    numbers = re.findall(r"\d+", extents.partition("=")[2])
+    if len(numbers) != 4 or len(fields) != 4:
+        return None  # not framed yet
+    left, right, top, bottom = map(int, numbers)
+    x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+    w, h = int(fields["Width"]), int(fields["Height"])
+    return (x - left, y - top, w + left + right, h + top + bottom, top)
+
+
+def frame_problem(frame):
+    """What is wrong with a frame: where it fits it must be centred, where it does not its
+    top-left corner (and so its title bar) must be at the screen's edge."""
+    x, y, w, h, _ = frame
+    for axis, at, size, room in (("x", x, w, SCREEN_W), ("y", y, h, SCREEN_H)):
+        if size <= room and abs(at - (room - size) // 2) > 1:
+            return f"not centred in {axis}"
+        if size > room and at != 0:
+            return f"larger than the screen in {axis} but not at its edge"
+    return None
+
+
+frames = {}
+
+
+def check_frame(caption):
+    """The frame of the active window lies on the screen (a window taller or wider than the
+    screen: its title bar and top-left corner). The window manager frames the window and the
+    program may place it once more after that, so this waits for the frame to settle there."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    frame = None
+    while time.monotonic() < deadline:
+        frame = frame_of_active_window()
+        if frame and not frame_problem(frame):
+            frames[caption] = frame
+            return
+        pump(0.05)
+    raise AssertionError(f"frame of «{caption}»: {frame} on {SCREEN_W}x{SCREEN_H}: "
+                         f"{frame_problem(frame) if frame else 'never framed'}")
+
+
+# --- the word lists --------------------------------------------------------------------
+
+blocks = {b["block"]: b for b in json.load(open(WORDLISTS, encoding="utf-8"))["blocks"]}
+# Each block's module and title, from the block table beside the lists (wordbanks/blocktable.cpp):
+# {1, "B1", 4, " My Toys!", "Label1", {...}}
+BLOCK_TABLE = os.path.join(os.path.dirname(os.path.dirname(WORDLISTS)), "blocktable.cpp")
+for number, module, title in re.findall(r'\{(\d+), "\w+", (\d), "((?:[^"\\]|\\.)*)", "Label',
+                                        open(BLOCK_TABLE, encoding="utf-8").read()):
+    blocks[int(number)].update(module=int(module), title=title.replace('\\"', '"').replace("\\\\", "\\"))
+if any("title" not in b for b in blocks.values()):
+    raise SystemExit(f"{BLOCK_TABLE}: not every block found in the block table")
+
+
+def groups(lines):
+    """Question groups of an easy or normal list up to its end marker."""
+    out = []
+    for k in range(0, len(lines), 5):
+        if lines[k + 4] == "0":
+            return out
+        out.append((lines[k], lines[k + 1:k + 4], int(lines[k + 4])))
+    raise ValueError("list without end marker")
+
+
+def pairs(lines):
+    out = []
+    for k in range(0, len(lines), 2):
+        if lines[k + 1] == "0":
+            return out
+        out.append((lines[k], lines[k + 1]))
+    raise ValueError("list without end marker")
+
+
+def letters(text):
+    return ", ".join(c for c in text if c.isalpha() or c == "'")
+
+
+def level_button(level, block):
+    return f"{level}, {blocks[block]['title'].strip()}"
+
+
+# --- the table of steps -----------------------------------------------------------------
+# A step: a title, what the pupil does (keys, typed text, or Tab until a control is reached),
+# and the events a screen reader must then hear, in this order: ("window", caption),
+# ("focus", name[, description]), ("notice", text). Texts are exact (blanks aside) or patterns.
+
+
+def press(*names):
+    return ("keys", names)
+
+
+def typed(text):
+    return ("type", text)
+
+
+def tab_to(name, limit=60):
+    return ("tab", name, limit)
+
+
+def opens(caption, focus):
+    return [("window", caption), ("focus", focus)]
+
+
+def arrows(current, wanted):
+    """Keys from answer `current` to answer `wanted`: the arrows choose the answer moved to;
+    space chooses the focused one."""
+    if wanted == current:
+        return press("space")
+    return press(*(["Down"] * (wanted - current) if wanted > current else ["Up"] * (current - wanted)))
+
+
+def to_level(level, block, caption):
+    """From the main page to a level's window of a block."""
+    module = blocks[block]["module"]
+    return [
+        ("main page: START", press("Return"), opens("Выбор модуля", f"Module 1, {MODULE_TITLES[0]}")),
+        ("module chooser", tab_to(f"Module {module}, {MODULE_TITLES[module - 1]}"), []),
+        (f"module chooser: Module {module}", press("space"), [("window", "Выбор уровня")]),
+        ("level chooser", tab_to(f"{level}, {blocks[block]['title'].strip()}"), []),
+        (f"level chooser: {level}", press("Return"), opens(caption, "Начать")),
+    ]
+
+
+def to_main_page(title):
+    return [
+        (title, tab_to("На главную"), []),
+        (f"{title}: to the main page", press("space"), opens("Главная страница", "START")),
+    ]
+
+
+def about_steps():
+    return [
+        ("start", None, opens("Главная страница", "START")),
+        ("main page", tab_to("О проекте"), []),
+        ("main page: About", press("Return"), opens("О проекте", "На главную")),
+        ("About: back", press("Return"), opens("Главная страница", "START")),
+    ]
+
+
+def easy_steps():
+    steps = to_level("Легкий уровень", EASY_BLOCK, "Лёгкий уровень")
+    key = "Return"  # Начать, then Далее
+    for n, (word, answers, right) in enumerate(groups(blocks[EASY_BLOCK]["Legk"])):
+        t = f"easy {n + 1}"
+        question = [("notice", f"Слово с пропущенными буквами: {normal(word)}")]
+        if n == 0:
+            # Each answer tells its place and its letters; then a wrong answer, and back.
+            described = [("focus", a, re.compile(re.escape(f"{k + 1} из 3, буквы: {letters(a)}")))
+                         for k, a in enumerate(answers)]
+            wrong = right % 3 + 1
+            steps += [
+                (f"{t}: question", press(key), question + described[:1]),
+                (f"{t}: answer 2", press("Down"), described[1:2]),
+                (f"{t}: answer 3", press("Down"), described[2:3]),
+                (f"{t}: a wrong answer", arrows(3, wrong), []),
+                (f"{t}: wrong verdict", press("Return"), [("notice", WRONG_EASY), ("focus", "Проверить")]),
+                (f"{t}: back to the answers", press("shift+Tab"), [("focus", answers[wrong - 1])]),
+                (f"{t}: the right answer", arrows(wrong, right), []),
+            ]
+        else:
+            steps += [
+                (f"{t}: question", press(key), question + [("focus", answers[0])]),
+                (f"{t}: the right answer", arrows(1, right), []),
+            ]
+        steps.append((f"{t}: right verdict", press("Return"), [("notice", PRAISE), ("focus", "Далее")]))
+        key = "space"
+    steps.append(("easy: end", press(key), [("focus", PRAISE), ("notice", PRAISE)]))
+    return steps + to_main_page("easy: end")
+
+
+def normal_steps():
+    steps = to_level("Средний уровень", NORMAL_BLOCK, "Средняя сложность")
+    for n, (word, answers, right) in enumerate(groups(blocks[NORMAL_BLOCK]["Norm"])):
+        t = f"normal {n + 1}"
+        answer, verdict = (right % 3 + 1, WRONG_NORMAL) if n == 0 else (right, PRAISE)
+        steps += [
+            (f"{t}: question", press("Return"), [("notice", f"Русское слово: {normal(word)}"), ("focus", answers[0])]),
+            (f"{t}: answer", arrows(1, answer), []),
+            (f"{t}: verdict", press("Return"), [("notice", verdict), ("focus", "Далее")]),
+        ]
+    steps.append(("normal: end", press("Return"), [("focus", NORMAL_END), ("notice", NORMAL_END)]))
+    return steps + to_main_page("normal: end")
+
+
+def hard_steps():
+    steps = to_level("Сложный уровень", HARD_BLOCK, "Сложный уровень")
+    for n, (shuffled, word) in enumerate(pairs(blocks[HARD_BLOCK]["Slojn"])):
+        t = f"hard {n + 1}"
+        steps.append((f"{t}: question", press("space" if n == 0 else "Return"),
+                      [("notice", f"Буквы слова вперемешку: {normal(shuffled)}"), ("focus", "Впиши слово")]))
+        if n == 0:
+            hint = re.compile(r"Подсказка: Переключи клавиатуру на английский язык \(.+\)")
+            steps += [
+                (f"{t}: a Cyrillic letter", typed("ж"), [("notice", hint)]),
+                (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
+                (f"{t}: wrong verdict", press("space"), [("notice", WRONG_HARD)]),
+                (f"{t}: back to the box", press("shift+Tab"), [("focus", "Впиши слово")]),
+                (f"{t}: box emptied", press("ctrl+a", "BackSpace"), []),
+            ]
+        steps += [
+            (f"{t}: the word typed", typed(word), []),
+            (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
+            (f"{t}: right verdict", press("space"), [("notice", PRAISE)]),
+        ]
+    steps.append(("hard: end", press("Return"), [("focus", PRAISE), ("notice", PRAISE)]))
+    return steps + to_main_page("hard: end")
+
+
+def run(title, action, wanted):
+    if action and action[0] == "tab":
+        # Tab until the control has the focus; every press must move it somewhere.
+        _, name, limit = action
+        for _ in range(limit):
+            step = Step(f"{title}: Tab")
+            keys("Tab")
+            _, got, _ = step.expect(("focus", re.compile(".*")))[0]
+            if normal(got) == normal(name):
+                return
+        names = list(dict.fromkeys(n for k, n, _ in heard[-limit:] if k == "focus"))
+        raise AssertionError(f"{title}: {name!r} not reached by Tab; the focus went to {names}")
+    step = Step(title)
+    if action and action[0] == "keys":
+        keys(*action[1])
+    elif action and action[0] == "type":
+        type_text(action[1])
+    step.expect(*wanted)
+    for kind, text, *_ in wanted:
+        if kind == "window":
+            check_frame(text)
+
+
+def main():
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([PROGRAM], env=env)
+    began = time.monotonic()
+    try:
+        for title, action, wanted in about_steps() + easy_steps() + normal_steps() + hard_steps():
+            run(title, action, wanted)
+            if program.poll() is not None:
+                raise AssertionError(f"{title}: the program ended ({program.returncode})")
+    except AssertionError as error:
+        print(f"FAIL {error}", file=sys.stderr)
+        return 1
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+    for caption, (x, y, w, h, _) in frames.items():
+        print(f"frame of «{caption}»: {w}x{h} at ({x}, {y}) on {SCREEN_W}x{SCREEN_H}")
+    notices = sum(1 for k, _, _ in heard if k == "notice")
+    print(f"PASS: {len(heard)} events heard, {notices} notifications, {time.monotonic() - began:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
