@@ -23,7 +23,7 @@ packages=(
     desktop-file-utils appstream
     # the real-path test: the program on a virtual display under openbox, driven by key
     # presses, heard over the AT-SPI bus as a screen reader hears it
-    xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    xvfb openbox xdotool x11-utils x11-xserver-utils dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     "$@"
 )
 

@@ -23,7 +23,8 @@ if [ "${1:-}" = "--inside" ]; then
     for ((n = 0; n < 600; ++n)); do [ -e "$tmp/wm-ready" ] && break; sleep 0.05; done
     [ -e "$tmp/wm-ready" ] || {
         echo "openbox did not start on $DISPLAY" >&2
-        cat "$tmp/openbox.log" >&2
+        cat "$tmp/openbox.log" "$tmp/xvfb.log" >&2
+        ls -la /tmp/.X11-unix/ >&2
         exit 1
     }
     status=0
@@ -45,6 +46,7 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+export X_SERVER_LOG="$tmp/xvfb.log"
 start_x_server -screen 0 "${width}x${height}x24"
 
 # A home of its own, so that no user setting of the machine takes part.

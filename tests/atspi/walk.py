@@ -120,6 +120,17 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
 
 
+def put_on_keymap(letters):
+    """Gives each letter a key of its own on the display's keymap, before the program starts.
+    xdotool types a letter that no key carries by remapping a key for the moment, and a
+    program still reading the old map on a busy machine drops that key press."""
+    table = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout
+    free = [int(line.split()[1]) for line in table.splitlines() if line.strip().endswith("=")]
+    for letter in letters:
+        keysym = f"0x{0x01000000 + ord(letter):08x}"  # the Unicode keysym of the letter
+        subprocess.run(["xmodmap", "-e", f"keycode {free.pop()} = {keysym} {keysym}"], check=True)
+
+
 def frame_of_active_window():
     """(x, y, width, height, title bar height) of the active window's frame, or None."""
     wid = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
@@ -361,6 +372,8 @@ def run(title, action, wanted):
 def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
+    put_on_keymap(sorted({c for step in hard_steps() if step[1] and step[1][0] == "type"
+                          for c in step[1][1] if ord(c) > 0x7E}))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([PROGRAM], env=env)
     began = time.monotonic()
