@@ -3,13 +3,14 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/platform.h"
 #include "toolkit/trainerapplication.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
 
-TForm::TForm(QWidget *parent) : QWidget(parent) { setAutoFillBackground(true); }
+TForm::TForm(QWidget *parent) : QWidget(parent, platformWindowFlags()) { setAutoFillBackground(true); }
 
 QColor TForm::color() const { return palette().color(QPalette::Window); }
 
@@ -37,7 +38,8 @@ void TForm::designNow()
 void TForm::setVisible(bool visible)
 {
     if (visible) designNow();
-    if (visible && !isVisible() && m_position == poDesktopCenter) {
+    // In the browser the page places the window (toolkit/platform.h).
+    if (visible && !isVisible() && !placeWindowOnPage(this) && m_position == poDesktopCenter) {
         // move() places the frame, so the native window must exist for its frame to count.
         create();
         move(placeOnScreen(screen()->availableGeometry(), frameGeometry().size()));
