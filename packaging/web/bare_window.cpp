@@ -8,14 +8,18 @@
 
 #include <emscripten.h>
 
+// clang-format off
+EM_JS(void, fitPageTo, (int width, int height), {
+    if (globalThis.trainerPage) globalThis.trainerPage.fitWindow(width, height);
+});
+// clang-format on
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint);
     window.setFixedSize(685, 515);
-    // clang-format off
-    EM_ASM({ if (globalThis.trainerPage) globalThis.trainerPage.fitWindow($0, $1); }, window.width(), window.height());
-    // clang-format on
+    fitPageTo(window.width(), window.height());
     window.show();
     return QApplication::exec();
 }
