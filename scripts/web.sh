@@ -36,7 +36,7 @@ echo "Qt for WebAssembly in $qt ($(elapsed))"
 echo "== Build-time tools for this machine"
 cmake -S . -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
     -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
-nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
+nice -n 19 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
 
 echo "== The trainer for the browser"
 cmake -S . -B "$out/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERROR=ON \
@@ -44,11 +44,11 @@ cmake -S . -B "$out/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_WERRO
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     -DTRAINER_HOST_TOOLS="$repo/$out/host/TrainerHostTools.cmake" \
     -DTRAINER_BUILD_TESTS=OFF -DTRAINER_BUILD_TOOLS=OFF >/dev/null
-nice -n 10 cmake --build "$out/program" --parallel 2
+nice -n 19 cmake --build "$out/program" --parallel 2
 
 echo "== The site"
 rm -rf "$out/site"
-cmake --install "$out/program" --prefix "$out/site" >/dev/null
+cmake --install "$out/program" --prefix "$repo/$out/site" >/dev/null
 # What the first visit downloads: every file of the site, as a server that sends the .br
 # copies sends it (the PNG icons as they are).
 bash scripts/web-size.sh "$out/site"

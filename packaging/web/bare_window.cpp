@@ -11,6 +11,7 @@
 // clang-format off
 EM_JS(void, fitPageTo, (int width, int height), {
     if (globalThis.trainerPage) globalThis.trainerPage.fitWindow(width, height);
+    if (Module.qtResizeAllScreens) Module.qtResizeAllScreens(null);
 });
 // clang-format on
 

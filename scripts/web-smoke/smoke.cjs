@@ -85,6 +85,17 @@ async function walk(page, name, input) {
     await input.click(at.module1);
     if (!(await shown(LEVELS, "block and level chooser after Module 1"))) return;
     await shot("4-level-chooser");
+    if (input.swipe) {
+        // Wider than the tablet: a swipe beside the window scrolls the rest of it into view.
+        const shift = () => page.evaluate(() => scrollX + visualViewport.offsetLeft);
+        const before = await shift();
+        await input.swipe([700, 1180], [300, 1180]);
+        const after = await shift();
+        check(before === 0 && after >= LEVELS[0] - 800, name + ": a swipe beside the wide window scrolls to its right edge",
+              "moved " + before + " → " + after + " px");
+        await shot("4b-level-chooser-scrolled");
+        await input.swipe([300, 1180], [700, 1180]);
+    }
     await input.click(at.easy1);
     if (!(await shown(EASY, "easy level of block 1"))) return;
 
@@ -141,7 +152,8 @@ async function walk(page, name, input) {
     seen = await web.windowPixel(page, [4, 4]);
     check(web.near(seen, colour.hardWrong), name + ": a wrong word turns the hard window red", seen.join(","));
     await shot("9-hard-wrong");
-    if (input.tapAnswer) await input.tapAnswer(at.hardAnswer);
+    // The verdict moved the focus to the button; back into the answer box.
+    await input.click(at.hardAnswer);
     await input.erase(5);
     await input.type("chair");
     await input.click(at.hardGo);
@@ -161,11 +173,15 @@ async function main() {
     const errors = [];
     try {
         // Online, with the mouse and the keyboard.
-        let page = await browser.newPage();
+        let page;
+        const only = process.env.TRAINER_SMOKE_ONLY;
+        let desktopHint = 0;
+        if (!only || only === "desktop") {
+        page = await browser.newPage();
         web.collectErrors(page, errors);
         await page.setViewport({width: 1100, height: 760});
         await page.goto(server.url, {waitUntil: "load"});
-        const desktopHint = await walk(page, "online", web.desktopInput(page));
+        desktopHint = await walk(page, "online", web.desktopInput(page));
         check(await web.waitForOfflineCopy(page), "online: the service worker keeps every file of the site");
         await page.close();
 
@@ -178,6 +194,7 @@ async function main() {
         await page.goto(server.url, {waitUntil: "load"}).catch(error => fail("offline: the page did not load: " + error));
         await walk(page, "offline", web.desktopInput(page));
         await page.close();
+        }
 
         // A tablet in portrait, taps only, the on-screen keyboard's typing: a fresh profile.
         const restarted = await web.serve(site);

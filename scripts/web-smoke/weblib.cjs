@@ -145,6 +145,14 @@ function touchInput(page) {
     return {
         click: tap,
         tapAnswer: tap,
+        // A finger moved across the page (a scroll gesture of touch), in the page's own
+        // coordinates.
+        async swipe([x0, y0], [x1, y1]) {
+            const s = await cdp();
+            await s.send("Input.synthesizeScrollGesture", {x: x0, y: y0, xDistance: x1 - x0, yDistance: y1 - y0,
+                                                           gestureSourceType: "touch", speed: 1200});
+            await settle(page, 300);
+        },
         async type(text) {
             const s = await cdp();
             for (const c of text) await s.send("Input.insertText", {text: c});
@@ -204,7 +212,9 @@ async function windowShot(page, file) {
         return {scale: visualViewport.scale, x: body.left + scrollX, y: body.top + scrollY, width: body.width, height: body.height};
     });
     if (Math.abs(view.scale - 1) > 0.01) return page.screenshot({path: file});
-    return page.screenshot({path: file, clip: {x: view.x, y: view.y, width: view.width, height: view.height}});
+    // Not beyond the viewport: that resizes the page for the moment, which Qt would notice.
+    return page.screenshot({path: file, captureBeyondViewport: false,
+                            clip: {x: view.x, y: view.y, width: view.width, height: view.height}});
 }
 
 async function waitForSound(page, played) {

@@ -84,10 +84,13 @@ EM_JS(int, browserSystemCode, (), {
 });
 // clang-format on
 
-// Sizes the page's drawing area through the page's own function (packaging/web/index.html).
+// Sizes the page's drawing area through the page's own function (packaging/web/index.html),
+// then has Qt take on the new size: Qt 6.4 follows the drawing area's size only when the
+// browser window resizes.
 // clang-format off
 EM_JS(void, fitPageTo, (int width, int height), {
     if (globalThis.trainerPage) globalThis.trainerPage.fitWindow(width, height);
+    if (Module.qtResizeAllScreens) Module.qtResizeAllScreens(null);
 });
 // clang-format on
 
