@@ -145,12 +145,13 @@ function touchInput(page) {
     return {
         click: tap,
         tapAnswer: tap,
-        // A finger moved across the page (a scroll gesture of touch), in the page's own
-        // coordinates.
+        // A finger moved across the page, in the page's own coordinates (touch events; the
+        // browser makes the scroll of them).
         async swipe([x0, y0], [x1, y1]) {
-            const s = await cdp();
-            await s.send("Input.synthesizeScrollGesture", {x: x0, y: y0, xDistance: x1 - x0, yDistance: y1 - y0,
-                                                           gestureSourceType: "touch", speed: 1200});
+            await page.touchscreen.touchStart(x0, y0);
+            for (let step = 1; step <= 10; ++step)
+                await page.touchscreen.touchMove(x0 + (x1 - x0) * step / 10, y0 + (y1 - y0) * step / 10);
+            await page.touchscreen.touchEnd();
             await settle(page, 300);
         },
         async type(text) {
