@@ -8,20 +8,48 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace ErrorReport {
 namespace {
 
-Choice askWithMessageBox(const QString &message)
+// The box with the message and the two answers; "Продолжить" is the default one.
+QPushButton *fillMessageBox(QMessageBox &box)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message);
     box.setInformativeText(QStringLiteral("Нажмите «Продолжить», чтобы продолжить работу, "
                                           "или «Завершить», чтобы закрыть программу."));
     QPushButton *goOn = box.addButton(QStringLiteral("Продолжить"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Завершить"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
+    return goOn;
+}
+
+Choice askWithMessageBox(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message);
+    QPushButton *goOn = fillMessageBox(box);
     box.exec();
     return box.clickedButton() == goOn ? Choice::GoOn : Choice::End;
 }
+
+#ifdef Q_OS_WASM
+// In the browser a modal exec() cannot wait (the page's one thread would have to block); the
+// box opens over the window, the report returns at once and the answer acts when it comes.
+// Ending there ends the program's run in the page, which then says so.
+void openMessageBox(const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                                QMessageBox::NoButton, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *goOn = fillMessageBox(*box);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [goOn](QAbstractButton *clicked) {
+        if (clicked != goOn) emscripten_force_exit(1);
+    });
+    box->open();
+}
+#endif
 
 Asker &asker()
 {
@@ -35,6 +63,12 @@ void setAsker(Asker a) { asker() = std::move(a); }
 
 void report(const QString &message)
 {
+#ifdef Q_OS_WASM
+    if (!asker()) {
+        openMessageBox(message);
+        return;
+    }
+#endif
     const Choice choice = asker() ? asker()(message) : askWithMessageBox(message);
     if (choice == Choice::End) QCoreApplication::exit(1);
 }

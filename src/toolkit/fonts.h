@@ -3,7 +3,7 @@
 // The windows name Windows desktop fonts. Where a family is missing (on Linux all of them; on
 // Windows AR CARTER and often Century), it is drawn with a font of similar width that covers
 // Latin and Cyrillic: installed from Debian's packages on Linux, built into the program for
-// Windows.
+// Windows and the browser.
 
 #include <QString>
 #include <vector>

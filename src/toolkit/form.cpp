@@ -4,6 +4,7 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ void guardReexposedWindows()
 
 }  // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
+TForm::TForm(QWidget *parent) : QWidget(parent, platformWindowFlags())
 {
     setAutoFillBackground(true);
     guardReexposedWindows();
@@ -88,7 +89,8 @@ bool frameKnown(const QWindow *window)
 void TForm::setVisible(bool visible)
 {
     if (visible) designNow();
-    if (visible && !isVisible() && m_position == poDesktopCenter) {
+    // In the browser the page places the window (toolkit/platform.h).
+    if (visible && !isVisible() && !placeWindowOnPage(this) && m_position == poDesktopCenter) {
         // move() places the frame, so the native window must exist for its frame to count.
         create();
         placeFrame();

@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -43,7 +48,7 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 
 bool guardWindowSystemStart()
 {
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     // On Linux a window needs a display, named in the environment.
     const char *x11 = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
@@ -60,13 +65,77 @@ bool guardWindowSystemStart()
 
 void endWindowSystemGuard() { qInstallMessageHandler(previousHandler); }
 
+#ifdef Q_OS_WASM
+namespace {
+
+enum class BrowserSystem { Linux, Windows, Mac, ChromeOS, Android, IOS };
+
+// The system the browser runs on, from what it tells the page. An iPad asks for the desktop
+// pages and names itself a Mac; its touch screen tells it apart.
+// clang-format off
+EM_JS(int, browserSystemCode, (), {
+    const agent = navigator.userAgent || "";
+    const platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || "";
+    if (/Android/.test(agent)) return 4;
+    if (/iPhone|iPad|iPod/.test(agent) || (/Mac/.test(platform) && navigator.maxTouchPoints > 1)) return 5;
+    if (/Mac/.test(platform)) return 2;
+    if (/CrOS/.test(agent) || /Chrome OS/.test(platform)) return 3;
+    if (/Win/.test(platform)) return 1;
+    return 0;
+});
+// clang-format on
+
+// Sizes the page's drawing area through the page's own function (packaging/web/index.html),
+// then has Qt take on the new size: Qt 6.4 follows the drawing area's size only when the
+// browser window resizes.
+// clang-format off
+EM_JS(void, fitPageTo, (int width, int height), {
+    if (globalThis.trainerPage) globalThis.trainerPage.fitWindow(width, height);
+    if (Module.qtResizeAllScreens) Module.qtResizeAllScreens(null);
+});
+// clang-format on
+
+}  // namespace
+#endif
+
 QString layoutSwitchKeys()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return QStringLiteral("Alt+Shift");
+#elif defined(Q_OS_WASM)
+    switch (static_cast<BrowserSystem>(browserSystemCode())) {
+    case BrowserSystem::Windows: return QStringLiteral("Alt+Shift");
+    case BrowserSystem::Mac: return QStringLiteral("Control+Пробел");
+    case BrowserSystem::ChromeOS: return QStringLiteral("Ctrl+Пробел");
+    // On-screen keyboards switch with the globe key.
+    case BrowserSystem::Android:
+    case BrowserSystem::IOS: return QStringLiteral("клавиша с глобусом на экранной клавиатуре");
+    case BrowserSystem::Linux: break;
+    }
+    return QStringLiteral("Alt+Shift или Super+Пробел");
 #else
     // Desktops differ; these two are the common ones.
     return QStringLiteral("Alt+Shift или Super+Пробел");
+#endif
+}
+
+Qt::WindowFlags platformWindowFlags()
+{
+#ifdef Q_OS_WASM
+    return Qt::Window | Qt::CustomizeWindowHint;
+#else
+    return {};
+#endif
+}
+
+bool placeWindowOnPage(const QWidget *window)
+{
+#ifdef Q_OS_WASM
+    fitPageTo(window->width(), window->height());
+    return true;
+#else
+    Q_UNUSED(window);
+    return false;
 #endif
 }
 

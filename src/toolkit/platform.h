@@ -3,6 +3,9 @@
 // What differs between the platforms the trainer runs on, in one place.
 
 #include <QString>
+#include <Qt>
+
+class QWidget;
 
 // Checks, before the application object is built, that a window can be opened at all and
 // guards the opening: where it fails (no display, or one that cannot be reached), the
@@ -14,8 +17,19 @@ bool guardWindowSystemStart();
 // Ends the guard once the application object is built; later messages go their usual way.
 void endWindowSystemGuard();
 
-// The keys that switch the keyboard layout on this platform, as a pupil reads them.
+// The keys that switch the keyboard layout on this platform, as a pupil reads them. In the
+// browser, those of the system that the browser reports it runs on.
 QString layoutSwitchKeys();
+
+// The flags a window of the trainer is made with. In the browser Qt draws a title bar of its
+// own on a window that asks for one; the page is the frame there, so none is asked for.
+Qt::WindowFlags platformWindowFlags();
+
+// In the browser the page holds one window at a time, drawn at its designed size in the
+// middle of the page: called as `window` is about to show, this sizes the page's drawing
+// area to it and returns true; the window is not moved (a move() gives it Qt's title bar
+// there). On a desktop it does nothing and returns false: the window places itself.
+bool placeWindowOnPage(const QWidget *window);
 
 // The widget style the windows are designed for, set on the application object. Windows'
 // own style ignores the button colours of the windows (START would come out white), so on

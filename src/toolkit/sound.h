@@ -3,8 +3,8 @@
 // Short sounds built into the program (WAV resources), played without waiting for them.
 // One implementation per platform, chosen by the build: Qt Multimedia on Linux, in a module
 // loaded with the first sound (sound_linux.cpp, sound_qt.cpp), the system's PlaySound on
-// Windows (sound_windows.cpp). Where no sound can be made (no sound device, no sound
-// server) nothing is heard and nothing is reported.
+// Windows (sound_windows.cpp), Web Audio in the browser (sound_web.cpp). Where no sound can
+// be made (no sound device, no sound server) nothing is heard and nothing is reported.
 
 class QString;
 

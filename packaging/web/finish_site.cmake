@@ -1,0 +1,58 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Finishes a site folder (the install prefix, or TRAINER_SITE): the version, from the files'
+# contents, and the .wasm's size go into the page and the service worker, which gets the
+# list of files; then every file that compresses gets a .br and a .gz copy beside it.
+#   cmake -DTRAINER_SITE=<folder> -DTRAINER_SERVICE_WORKER=<sw.js.in> -P finish_site.cmake
+if(NOT TRAINER_SITE)
+    set(TRAINER_SITE "${CMAKE_INSTALL_PREFIX}")
+endif()
+if(NOT IS_ABSOLUTE "${TRAINER_SITE}" OR NOT EXISTS "${TRAINER_SITE}/index.html")
+    message(FATAL_ERROR "No site at ${TRAINER_SITE}: give the install prefix as an absolute path")
+endif()
+file(GLOB_RECURSE files RELATIVE "${TRAINER_SITE}" "${TRAINER_SITE}/*")
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+
+set(hashes "")
+set(wasm "")
+foreach(file IN LISTS files)
+    if(file STREQUAL "index.html")
+        continue()
+    endif()
+    file(SHA256 "${TRAINER_SITE}/${file}" hash)
+    string(APPEND hashes "${hash} ${file}\n")
+    if(file MATCHES "\\.wasm$")
+        set(wasm "${file}")
+        file(SIZE "${TRAINER_SITE}/${file}" wasm_bytes)
+    endif()
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 12 version)
+
+file(READ "${TRAINER_SITE}/index.html" page)
+string(REGEX REPLACE "wasmBytes = Number\\(\"[^\"]*\"\\)" "wasmBytes = Number(\"${wasm_bytes}\")" page "${page}")
+string(REGEX REPLACE "const siteVersion = \"[^\"]*\"" "const siteVersion = \"${version}\"" page "${page}")
+file(WRITE "${TRAINER_SITE}/index.html" "${page}")
+
+set(list "\"./\"")
+foreach(file IN LISTS files)
+    string(APPEND list ", \"${file}\"")
+endforeach()
+file(READ "${TRAINER_SERVICE_WORKER}" worker)
+string(REPLACE "%SITE_VERSION%" "${version}" worker "${worker}")
+string(REPLACE "%SITE_FILES%" "${list}" worker "${worker}")
+string(REPLACE "%SITE_WASM%" "${wasm}" worker "${worker}")
+file(WRITE "${TRAINER_SITE}/sw.js" "${worker}")
+
+# PNG pictures are compressed already.
+find_program(BROTLI brotli REQUIRED)
+find_program(GZIP gzip REQUIRED)
+foreach(file IN LISTS files ITEMS sw.js)
+    if(file MATCHES "\\.(html|js|wasm|webmanifest|ico)$")
+        execute_process(COMMAND ${BROTLI} --force --quality=11 --keep "${TRAINER_SITE}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND ${GZIP} --force --best --keep --no-name "${TRAINER_SITE}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
+message(STATUS "Site ${version} in ${TRAINER_SITE}: ${wasm} ${wasm_bytes} bytes")

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the first visit of the site downloads, file by file: the brotli copy where the site
+# has one (a server that sends .br files sends that), else the file itself.
+# Usage: web-size.sh SITE_FOLDER
+set -euo pipefail
+site=${1:?usage: web-size.sh SITE_FOLDER}
+total=0
+raw_total=0
+printf '%-28s %12s %12s\n' file bytes brotli
+while IFS= read -r file; do
+    raw=$(stat -c %s "$site/$file")
+    sent=$raw
+    [ -f "$site/$file.br" ] && sent=$(stat -c %s "$site/$file.br")
+    printf '%-28s %12d %12d\n' "$file" "$raw" "$sent"
+    total=$((total + sent))
+    raw_total=$((raw_total + raw))
+done < <(cd "$site" && find . -type f ! -name '*.br' ! -name '*.gz' | sed 's|^\./||' | sort)
+printf '%-28s %12d %12d\n' total "$raw_total" "$total"
+echo "First visit downloads $(awk "BEGIN {printf \"%.2f\", $total / 1048576}") MiB (brotli), $(awk "BEGIN {printf \"%.2f\", $raw_total / 1048576}") MiB uncompressed"

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Smoke test of the site in Debian's chromium, headless, through puppeteer-core: serves the
+// site on 127.0.0.1, walks the trainer with the mouse and real key events, then again from
+// the service worker's cache with the server stopped and the network cut off, then as a
+// tablet with taps only. Screenshots go to the output folder.
+//
+// Usage: node smoke.cjs SITE_FOLDER OUTPUT_FOLDER
+// (TRAINER_NPM_FOLDER: the folder whose node_modules holds puppeteer-core)
+"use strict";
+const path = require("path");
+const fs = require("fs");
+const os = require("os");
+const {spawn} = require("child_process");
+const web = require("./weblib.cjs");
+
+const [site, out] = process.argv.slice(2);
+if (!site || !out) {
+    console.error("usage: node smoke.cjs SITE_FOLDER OUTPUT_FOLDER");
+    process.exit(2);
+}
+fs.mkdirSync(out, {recursive: true});
+
+let failures = 0;
+let passes = 0;
+function pass(text) {
+    passes += 1;
+    console.log("PASS " + text);
+}
+function fail(text) {
+    failures += 1;
+    console.log("FAIL " + text);
+}
+function check(condition, text, detail) {
+    if (condition) pass(text);
+    else fail(text + (detail ? " (" + detail + ")" : ""));
+    return condition;
+}
+
+// The windows by their designed sizes (the .ui files), which the page takes on as each
+// shows; the places below are the controls' centres in window coordinates, from the same
+// files.
+const MAIN = [685, 515], ABOUT = [630, 490], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555],
+      HARD = [615, 490];
+const at = {
+    start: [343, 400],          // TForm1 Button1 "START"
+    about: [148, 474],          // TForm1 Button2 "О проекте"
+    aboutBack: [316, 456],      // TfAbout Button1 "На главную"
+    module1: [150, 170],        // TForm3 Button2 "Module 1"
+    easy1: [184, 373],          // TForm2 Button20, block 1 of module 1, easy
+    hard1: [184, 481],          // TForm2 Button22, block 1 of module 1, hard
+    easyGo: [393, 468],         // TEasy Button1 "Начать" / "Проверить" / "Далее"
+    easyChoice1: [212, 170],    // TEasy RadioButton1, at its indicator
+    easyChoice2: [212, 252],    // TEasy RadioButton2
+    easySpeaker: [622, 94],     // TEasy's speaker button (44 x 44 at 600, 72)
+    easyLevels: [677, 471],     // TEasy Button2 "Уровень сложности"
+    hardGo: [301, 449],         // THard Button1
+    hardAnswer: [308, 190],     // THard Edit1
+    hardHome: [73, 448],        // THard Button2 "На главную"
+};
+// Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
+const colour = {
+    easyWrong: [0xFF, 0x86, 0x80], easyRight: [0x80, 0xFF, 0x99],
+    hardWrong: [0xFC, 0x70, 0x70], hardRight: [0x94, 0xFA, 0x72], hardQuestion: [0xFF, 0xE2, 0x80],
+};
+// The keyboard hint under the answer box of the hard level, and its second line, which names
+// the keys.
+const hintArea = [8, 319, 599, 40];
+const hintKeysLine = [8, 342, 599, 17];
+
+async function walk(page, name, input) {
+    const shot = file => web.windowShot(page, path.join(out, name + "-" + file + ".png"));
+    const shown = async (size, what) => check(await web.waitForWindow(page, size), name + ": " + what + " shown");
+
+    if (!(await shown(MAIN, "main page"))) return;
+    await shot("1-main-page");
+    await input.click(at.about);
+    if (await shown(ABOUT, "About")) {
+        await shot("2-about");
+        await input.click(at.aboutBack);
+        await shown(MAIN, "main page again after About");
+    }
+    await input.click(at.start);
+    if (!(await shown(MODULES, "module chooser after START"))) return;
+    await shot("3-module-chooser");
+    await input.click(at.module1);
+    if (!(await shown(LEVELS, "block and level chooser after Module 1"))) return;
+    await shot("4-level-chooser");
+    if (input.swipe) {
+        // Wider than the tablet: a swipe beside the window scrolls the rest of it into view.
+        const shift = () => page.evaluate(() => scrollX + visualViewport.offsetLeft);
+        const before = await shift();
+        await input.swipe([700, 1180], [300, 1180]);
+        const after = await shift();
+        check(before === 0 && after >= LEVELS[0] - 800, name + ": a swipe beside the wide window scrolls to its right edge",
+              "moved " + before + " → " + after + " px");
+        await shot("4b-level-chooser-scrolled");
+        await input.swipe([300, 1180], [700, 1180]);
+    }
+    await input.click(at.easy1);
+    if (!(await shown(EASY, "easy level of block 1"))) return;
+
+    // The first question of the block: "Tr__ house", the second choice ("ee") is right.
+    await input.click(at.easyGo);
+    await web.settle(page);
+    await shot("5-easy-question");
+    await input.click(at.easySpeaker);
+    const sound = await web.waitForSound(page, 1);
+    check(sound.played >= 1 && sound.state === "running", name + ": the speaker button plays the word through Web Audio",
+          JSON.stringify(sound));
+    await input.click(at.easyChoice1);
+    await input.click(at.easyGo);
+    await web.settle(page);
+    let seen = await web.windowPixel(page, [4, 4]);
+    check(web.near(seen, colour.easyWrong), name + ": a wrong choice turns the easy window red", seen.join(","));
+    await shot("6-easy-wrong");
+    await input.click(at.easyChoice2);
+    await input.click(at.easyGo);
+    await web.settle(page);
+    seen = await web.windowPixel(page, [4, 4]);
+    check(web.near(seen, colour.easyRight), name + ": the right choice turns it green", seen.join(","));
+    await shot("7-easy-right");
+
+    await input.click(at.easyLevels);
+    if (!(await shown(LEVELS, "level chooser from the easy level"))) return;
+    await input.click(at.hard1);
+    if (!(await shown(HARD, "hard level of block 1"))) return;
+    // The first word is "chair", its letters shuffled.
+    await input.click(at.hardGo);
+    await web.settle(page);
+    seen = await web.windowPixel(page, [4, 4]);
+    check(web.near(seen, colour.hardQuestion), name + ": the hard level asks", seen.join(","));
+    const hintBefore = await web.inkWidth(page, hintArea, colour.hardQuestion);
+    if (input.tapAnswer) {
+        await input.tapAnswer(at.hardAnswer);
+        const focused = await page.evaluate(() => document.activeElement && document.activeElement.tagName);
+        check(focused === "INPUT", name + ": tapping the answer box focuses a text field (the on-screen keyboard)",
+              "focus on " + focused);
+    }
+    await input.type("с");  // Cyrillic es, on the key of the Latin c
+    await web.settle(page);
+    const hintShown = await web.inkWidth(page, hintArea, colour.hardQuestion);
+    check(hintBefore === 0 && hintShown > 150, name + ": a Cyrillic letter brings up the keyboard hint",
+          "ink " + hintBefore + " → " + hintShown + " px wide");
+    const hint = await web.inkWidth(page, hintKeysLine, colour.hardQuestion);
+    await shot("8-hard-hint");
+    await input.erase(1);
+    await web.settle(page);
+    check((await web.inkWidth(page, hintArea, colour.hardQuestion)) === 0, name + ": the hint goes with the letter");
+    await input.type("chiar");
+    await input.click(at.hardGo);
+    await web.settle(page);
+    seen = await web.windowPixel(page, [4, 4]);
+    check(web.near(seen, colour.hardWrong), name + ": a wrong word turns the hard window red", seen.join(","));
+    await shot("9-hard-wrong");
+    // The verdict moved the focus to the button; back into the answer box.
+    await input.click(at.hardAnswer);
+    await input.erase(5);
+    await input.type("chair");
+    await input.click(at.hardGo);
+    await web.settle(page);
+    seen = await web.windowPixel(page, [4, 4]);
+    check(web.near(seen, colour.hardRight), name + ": the right word turns it green", seen.join(","));
+    await shot("10-hard-right");
+    await input.click(at.hardHome);
+    await shown(MAIN, "main page from the hard level");
+    return hint;
+}
+
+async function main() {
+    const server = await web.serve(site);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-smoke-"));
+    const browser = await web.launch(profile);
+    const errors = [];
+    try {
+        // Online, with the mouse and the keyboard.
+        let page;
+        const only = process.env.TRAINER_SMOKE_ONLY;
+        let desktopHint = 0;
+        if (!only || only === "desktop") {
+        page = await browser.newPage();
+        web.collectErrors(page, errors);
+        await page.setViewport({width: 1100, height: 760});
+        await page.goto(server.url, {waitUntil: "load"});
+        desktopHint = await walk(page, "online", web.desktopInput(page));
+        check(await web.waitForOfflineCopy(page), "online: the service worker keeps every file of the site");
+        await page.close();
+
+        // Offline: the server stopped and the network cut off; the same profile.
+        await server.stop();
+        page = await browser.newPage();
+        web.collectErrors(page, errors);
+        await page.setViewport({width: 1100, height: 760});
+        await page.setOfflineMode(true);
+        await page.goto(server.url, {waitUntil: "load"}).catch(error => fail("offline: the page did not load: " + error));
+        await walk(page, "offline", web.desktopInput(page));
+        await page.close();
+        }
+
+        // A tablet in portrait, taps only, the on-screen keyboard's typing: a fresh profile.
+        const restarted = await web.serve(site);
+        const context = await browser.createBrowserContext();
+        page = await context.newPage();
+        web.collectErrors(page, errors);
+        await web.emulateTablet(page);
+        await page.goto(restarted.url, {waitUntil: "load"});
+        const tabletHint = await walk(page, "touch", web.touchInput(page));
+        if (desktopHint && tabletHint)
+            check(tabletHint > desktopHint + 60, "touch: the hint names the tablet's keys (longer than the desktop's)",
+                  desktopHint + " and " + tabletHint + " px");
+        await page.close();
+        await context.close();
+        await restarted.stop();
+    } finally {
+        await browser.close();
+        await server.stop();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
+    const serious = errors.filter(text => !/favicon|ERR_INTERNET_DISCONNECTED/.test(text));
+    check(serious.length === 0, "no errors on the pages' consoles", serious.slice(0, 5).join(" | "));
+    console.log("Screenshots in " + out);
+    console.log(passes + " passed, " + failures + " failed");
+    process.exit(failures ? 1 : 0);
+}
+
+main().catch(error => {
+    console.error(error);
+    console.log(passes + " passed, " + (failures + 1) + " failed");
+    process.exit(1);
+});

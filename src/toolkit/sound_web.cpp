@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sound in the browser: Web Audio decodes the recording's bytes and plays them. Browsers
+// play nothing until the person using the page has clicked, tapped or pressed a key, so
+// the audio context is made (or resumed) by the pupil's first such gesture; a word asked
+// for before that is not heard. The page can read what was played from
+// globalThis.trainerSound (the smoke test does).
+
+#include "toolkit/sound.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <emscripten.h>
+
+namespace {
+
+// Listens, in the capture phase of the whole page, for the gestures that allow sound; the
+// listeners stay until the context runs (a context resumed too early stays suspended).
+// clang-format off
+EM_JS(void, installSoundUnlock, (), {
+    if (globalThis.trainerSound) return;
+    const sound = globalThis.trainerSound = {context: null, source: null, requested: 0, played: 0, duration: 0};
+    const AudioContextClass = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!AudioContextClass) return;
+    const gestures = ["pointerdown", "touchend", "mousedown", "keydown"];
+    const unlock = () => {
+        if (!sound.context) sound.context = new AudioContextClass();
+        if (sound.context.state === "running") {
+            for (const type of gestures) removeEventListener(type, unlock, true);
+            return;
+        }
+        sound.context.resume();
+    };
+    for (const type of gestures) addEventListener(type, unlock, {capture: true, passive: true});
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, hasWebAudio, (), { return (globalThis.AudioContext || globalThis.webkitAudioContext) ? 1 : 0; });
+// clang-format on
+
+// Copies the bytes (the wasm memory may move), stops the word still playing and plays the
+// new one once decoded; a word asked for while an earlier one decodes wins.
+// clang-format off
+EM_JS(void, playWave, (const char *bytes, int size), {
+    const sound = globalThis.trainerSound;
+    if (!sound || !sound.context) return;
+    const data = HEAPU8.slice(bytes, bytes + size).buffer;
+    const request = ++sound.requested;
+    if (sound.source) {
+        try { sound.source.stop(); } catch (error) {}
+        sound.source = null;
+    }
+    sound.context.decodeAudioData(data).then(buffer => {
+        if (request !== sound.requested) return;
+        const source = sound.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(sound.context.destination);
+        source.start();
+        sound.source = source;
+        sound.played += 1;
+        sound.duration = buffer.duration;
+    }, () => {});
+});
+// clang-format on
+
+// Before the first window shows, so that the very first click already unlocks.
+[[maybe_unused]] const bool unlockInstalled = (installSoundUnlock(), true);
+
+}  // namespace
+
+void playSound(const QString &resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray wave = file.readAll();
+    playWave(wave.constData(), int(wave.size()));
+}
+
+bool soundPlayerReady() { return hasWebAudio() != 0; }
