@@ -30,19 +30,8 @@ if [ -f "$stamp" ] && [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
 fi
 
 # The source package, through an apt of its own.
-apt_dir=$cache/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$cache/src"
-echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt_dir/sources.list"
-apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-source_dir=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-if [ -z "$source_dir" ] || [ ! -f "$source_dir/CMakeLists.txt" ]; then
-    echo "== Fetching Debian's source package of qtbase" >&2
-    apt-get "${apt_options[@]}" update -qq
-    (cd "$cache/src" && apt-get "${apt_options[@]}" source --only-source qt6-base >&2)
-    source_dir=$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-fi
-[ -n "$source_dir" ] && [ -f "$source_dir/CMakeLists.txt" ] || { echo "No qtbase source in $cache/src" >&2; exit 1; }
+source scripts/lib/qtbase-source.sh
+source_dir=$(qtbase_source "$cache")
 version=$(basename "$source_dir")
 
 echo "== Building $version for WebAssembly (static, release), about 50 minutes" >&2
