@@ -58,7 +58,7 @@ QString where(int block, listlayout::List list, int line)
 
 QString where(int block, const QString &listName, int line)
 {
-    for (const listlayout::List list : {listlayout::List::Easy, listlayout::List::Normal, listlayout::List::Hard})
+    for (const listlayout::List list : listlayout::allLists)
         if (listName == QLatin1String(listlayout::listName(list))) return where(block, list, line);
     return QStringLiteral("no list %1").arg(listName);
 }

@@ -32,6 +32,7 @@ constexpr bool easyInPairs(int block) { return block == 1; }
 inline const QString endWord = QStringLiteral("0");
 
 enum class List { Easy, Normal, Hard };
+inline constexpr List allLists[] = {List::Easy, List::Normal, List::Hard};
 // The list's name in the word list file: "Legk", "Norm", "Slojn".
 const char *listName(List list);
 

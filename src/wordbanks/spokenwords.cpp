@@ -70,7 +70,7 @@ SpokenWords deriveSpokenWords(const WordListFile &file)
     using listlayout::List;
     SpokenWords result;
     for (const WordListBlock &block : file.blocks) {
-        for (List list : {List::Easy, List::Normal, List::Hard}) {
+        for (List list : listlayout::allLists) {
             const QStringList &lines = block.lines(list);
             for (const listlayout::Question &q : block.walk(list).questions) {
                 // Easy: the pattern filled with the right choice, found at the pattern's line;

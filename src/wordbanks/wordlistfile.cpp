@@ -12,8 +12,6 @@ using listlayout::List;
 
 namespace {
 
-constexpr List allLists[] = {List::Easy, List::Normal, List::Hard};
-
 // A control character (tab, line break and the rest of C0, DEL, C1) in a line would break
 // the tables made from it, and no list line needs one.
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
@@ -27,7 +25,7 @@ QString readList(const QJsonObject &object, List list, WordListBlock &block)
             .arg(block.number)
             .arg(block.name, name);
     const QJsonArray array = value.toArray();
-    QStringList &out = list == List::Easy ? block.Legk : list == List::Normal ? block.Norm : block.Slojn;
+    QStringList &out = block.lines(list);
     for (int i = 0; i < array.size(); ++i) {
         if (!array[i].isString()) return block.where(list, i) + QStringLiteral(": not a text in quotes");
         const QString line = array[i].toString();
@@ -61,6 +59,8 @@ QString WordListBlock::where(List list, int line) const
         .arg(name, QLatin1String(listlayout::listName(list)))
         .arg(line);
 }
+
+QStringList &WordListBlock::lines(List list) { return const_cast<QStringList &>(std::as_const(*this).lines(list)); }
 
 listlayout::Walk WordListBlock::walk(List list) const
 {
@@ -109,7 +109,7 @@ WordListFile parseWordLists(const QByteArray &json)
             file.error = QStringLiteral("block %1 (%2) is given twice").arg(block.number).arg(block.name);
             return file;
         }
-        for (List list : allLists) {
+        for (List list : listlayout::allLists) {
             const QString fault = readList(object, list, block);
             if (!fault.isEmpty()) {
                 file.error = fault;
@@ -124,7 +124,7 @@ WordListFile parseWordLists(const QByteArray &json)
             file.error = QStringLiteral("block %1 (%2) is missing").arg(n).arg(expectedBankName(n));
             return file;
         }
-        for (List list : allLists) {
+        for (List list : listlayout::allLists) {
             const listlayout::Walk walk = block.walk(list);
             if (!walk.fault.isEmpty()) {
                 file.error = block.where(list, walk.faultLine) + QStringLiteral(": ") + walk.fault;

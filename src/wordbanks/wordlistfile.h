@@ -18,6 +18,7 @@ struct WordListBlock {
     QStringList Slojn;  // hard level
 
     const QStringList &lines(listlayout::List list) const;
+    QStringList &lines(listlayout::List list);
     // Where a line of one of its lists is, for messages: "block 1 (B1), list Legk, line 4".
     QString where(listlayout::List list, int line) const;
     // The walk of one of its lists (listlayout.h).
