@@ -13,8 +13,9 @@ packages=(
     # Qt's own texts in Russian, built into the program
     qt6-translations-l10n
     # the spoken words: flite says them at build time, Qt Multimedia plays them (through
-    # PulseAudio or PipeWire's PulseAudio service, with no further plugins)
-    flite qt6-multimedia-dev
+    # PulseAudio or PipeWire's PulseAudio service, with no further plugins); libflite says a
+    # teacher's own words while the program runs
+    flite flite1-dev qt6-multimedia-dev
     # the house style of the code, checked by the test script
     clang-format
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)

@@ -11,6 +11,7 @@ const path = require("path");
 const fs = require("fs");
 const os = require("os");
 const {spawn} = require("child_process");
+const zlib = require("zlib");
 const web = require("./weblib.cjs");
 
 const [site, out] = process.argv.slice(2);
@@ -40,7 +41,7 @@ function check(condition, text, detail) {
 // shows; the places below are the controls' centres in window coordinates, from the same
 // files.
 const MAIN = [685, 515], ABOUT = [630, 490], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555],
-      HARD = [615, 490];
+      HARD = [615, 490], OWN = [800, 520];
 const at = {
     start: [343, 400],          // TForm1 Button1 "START"
     about: [148, 474],          // TForm1 Button2 "О проекте"
@@ -51,11 +52,14 @@ const at = {
     easyGo: [393, 468],         // TEasy Button1 "Начать" / "Проверить" / "Далее"
     easyChoice1: [212, 170],    // TEasy RadioButton1, at its indicator
     easyChoice2: [212, 252],    // TEasy RadioButton2
+    easyChoice3: [212, 334],    // TEasy RadioButton3
     easySpeaker: [622, 94],     // TEasy's speaker button (44 x 44 at 600, 72)
     easyLevels: [677, 471],     // TEasy Button2 "Уровень сложности"
     hardGo: [301, 449],         // THard Button1
     hardAnswer: [308, 190],     // THard Edit1
     hardHome: [73, 448],        // THard Button2 "На главную"
+    ownEasy: [670, 219],        // TOwnWords EasyButton "Лёгкий уровень"
+    ownLink: [408, 482],        // TOwnWords LinkButton "Ссылка"
 };
 // Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
 const colour = {
@@ -166,6 +170,72 @@ async function walk(page, name, input) {
     return hint;
 }
 
+// A teacher's list as a link carries it: "words=", then the text's UTF-8 bytes compressed as
+// Qt's qCompress() does (their count, 4 bytes big-endian, then a zlib stream), in base64url.
+// Made here independently of the program, so that a link from elsewhere is proved to open.
+const OWN_LIST = "# Неделя 5\ncat - кошка\nfootball - футбол\nrabbit - кролик\nwindow - окно\n" +
+                 "pencil - карандаш\nsnowman - снеговик\n";
+function listFragment(text) {
+    const bytes = Buffer.from(text, "utf8");
+    const count = Buffer.alloc(4);
+    count.writeUInt32BE(bytes.length);
+    return "words=" + Buffer.concat([count, zlib.deflateSync(bytes, {level: 9})]).toString("base64url");
+}
+function listFromFragment(fragment) {
+    try {
+        return zlib.inflateSync(Buffer.from(fragment.replace(/^#?words=/, ""), "base64url").subarray(4)).toString("utf8");
+    } catch (error) {
+        return "(unreadable: " + error.message + ")";
+    }
+}
+
+// A link that carries a list opens the own-words window with it; its easy level is answered
+// wrong and right (the draw is random: each answer is tried until the window turns green),
+// and «Ссылка» gives the same list back in the address.
+async function ownWordsWalk(page, name, input, siteUrl) {
+    const shot = file => web.windowShot(page, path.join(out, name + "-" + file + ".png"));
+    const shown = async (size, what) => check(await web.waitForWindow(page, size), name + ": " + what + " shown");
+    await page.goto(siteUrl + "#" + listFragment(OWN_LIST), {waitUntil: "load"})
+        .catch(error => fail(name + ": the link did not load: " + error));
+    if (!(await shown(OWN, "own words from a link"))) return;
+    await shot("11-own-words");
+    await input.click(at.ownEasy);
+    if (!(await shown(EASY, "easy level of the list"))) return;
+    let wrong = 0, right = 0, other = [];
+    for (let question = 0; question < 6; ++question) {
+        await input.click(at.easyGo);  // Начать, then Далее
+        await web.settle(page);
+        for (const choice of [at.easyChoice1, at.easyChoice2, at.easyChoice3]) {
+            await input.click(choice);
+            await input.click(at.easyGo);
+            await web.settle(page);
+            const seen = await web.windowPixel(page, [4, 4]);
+            if (web.near(seen, colour.easyRight)) {
+                if (!right++) await shot("12-own-easy-right");
+                break;
+            }
+            if (web.near(seen, colour.easyWrong)) {
+                if (!wrong++) await shot("12-own-easy-wrong");
+            } else {
+                other.push(seen.join(","));
+            }
+        }
+    }
+    check(right === 6 && wrong > 0 && other.length === 0,
+          name + ": the list's six easy questions answered wrong and right (red, then green)",
+          right + " right, " + wrong + " wrong, other colours: " + other.join(" "));
+    await input.click(at.easyGo);  // the last Далее: the end of the run
+    await web.settle(page);
+    await shot("13-own-easy-end");
+    await input.click(at.easyLevels);
+    if (!(await shown(OWN, "the list again after its easy level"))) return;
+    await input.click(at.ownLink);
+    await web.settle(page);
+    const fragment = await page.evaluate(() => location.hash);
+    check(listFromFragment(fragment) === OWN_LIST, name + ": «Ссылка» puts the same list into the address",
+          fragment.slice(0, 60));
+}
+
 async function main() {
     const server = await web.serve(site);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-smoke-"));
@@ -183,6 +253,7 @@ async function main() {
         await page.goto(server.url, {waitUntil: "load"});
         desktopHint = await walk(page, "online", web.desktopInput(page));
         check(await web.waitForOfflineCopy(page), "online: the service worker keeps every file of the site");
+        await ownWordsWalk(page, "online", web.desktopInput(page), server.url);
         await page.close();
 
         // Offline: the server stopped and the network cut off; the same profile.
@@ -193,6 +264,7 @@ async function main() {
         await page.setOfflineMode(true);
         await page.goto(server.url, {waitUntil: "load"}).catch(error => fail("offline: the page did not load: " + error));
         await walk(page, "offline", web.desktopInput(page));
+        await ownWordsWalk(page, "offline", web.desktopInput(page), server.url);
         await page.close();
         }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window set: the table of the seven windows, their building, and the idle work after the
+// The window set: the table of the windows, their building, and the idle work after the
 // first frame.
 #include "windowset.h"
 
@@ -12,7 +12,9 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
+#include "shell/ownwords.h"
 
+#include "toolkit/platform.h"
 #include "toolkit/pupilinput.h"
 
 #include <QApplication>
@@ -47,6 +49,7 @@ constexpr WindowEntry windows[] = {
     entry<THard, Hard>(WindowId::Hard, "Hard"),
     entry<TfAbout, fAbout>(WindowId::About, "fAbout"),
     entry<TForm3, Form3>(WindowId::ModuleChooser, "Form3"),
+    entry<TOwnWords, OwnWords>(WindowId::OwnWords, "OwnWords"),
 };
 
 }  // namespace
@@ -117,8 +120,16 @@ private:
 
 void showMainPage()
 {
-    Form1->show();
-    new AfterFirstFrame(Form1, beforeFirstInput(finishWindowSet));
+    // A page opened by a link that carries a teacher's list opens on that list instead.
+    TForm *first = Form1;
+    const QString fragment = pageFragment();
+    if (fragment.startsWith(QLatin1String("words="))) {
+        OwnWords->openLink(fragment);
+        OwnWords->setPosition(Form1->position());
+        first = OwnWords;
+    }
+    first->show();
+    new AfterFirstFrame(first, beforeFirstInput(finishWindowSet));
 }
 
 void finishWindowSet()

@@ -31,14 +31,15 @@ std::span<const WindowEntry> windowTable();
 void createWindowSet();
 void destroyWindowSet();
 
-// The seven visible windows, in the order of the window set.
+// The visible windows, in the order of the window set.
 QList<TForm *> windowSet();
 
 // The window of an id, and of an instance name (nullptr for a name of no window).
 TForm *windowOf(WindowId id);
 TForm *windowNamed(const QString &instance);
 
-// Shows the main page. What the other windows still need before they are first shown (their
+// Shows the main page (in the browser, the own-words window where the page's address
+// carries a list). What the other windows still need before they are first shown (their
 // controls' fonts and colours, labels sized to their text, pictures read) is done in the
 // idle moment after the main page's first frame, and at the latest before the first input.
 void showMainPage();

@@ -2,6 +2,10 @@
 // The chosen block number's storage; the block and level chooser gives it its start value.
 #include "practice/chosenblock.h"
 
+#include "wordbanks/blockforms.h"
+
 namespace unit2 {
 qint32 I = 0;
 }
+
+WindowId levelChoiceWindow() { return unit2::I == ownWordsBlock ? WindowId::OwnWords : WindowId::LevelChooser; }

@@ -138,7 +138,7 @@ void TEasy::checkAnswer()
 
 void TEasy::Button2Click()
 {
-    handOver(this, WindowId::LevelChooser);
+    handOver(this, levelChoiceWindow());
     Image1->hide();
 }
 

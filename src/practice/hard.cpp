@@ -138,7 +138,7 @@ void THard::setLabel3(const QString &caption)
 
 void THard::Button2Click() { leaveTo(WindowId::MainPage); }
 
-void THard::Button3Click() { leaveTo(WindowId::LevelChooser); }
+void THard::Button3Click() { leaveTo(levelChoiceWindow()); }
 
 void THard::leaveTo(WindowId target)
 {

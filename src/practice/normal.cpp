@@ -166,7 +166,7 @@ void TNorma::say(const QString &text)
 
 void TNorma::Button2Click() { leaveFor(WindowId::MainPage); }
 
-void TNorma::Button3Click() { leaveFor(WindowId::LevelChooser); }
+void TNorma::Button3Click() { leaveFor(levelChoiceWindow()); }
 
 void TNorma::leaveFor(WindowId target)
 {

@@ -6,6 +6,8 @@
 #include "toolkit/sound.h"
 #include "wordbanks/spokenwords.h"
 
+#include <QFile>
+
 // The recordings, made from the word lists at build time (wordbanks/speech_compiler.cpp).
 // Outside any namespace, as Q_INIT_RESOURCE wants.
 static void initSpeechResources() { Q_INIT_RESOURCE(speech); }
@@ -41,10 +43,24 @@ void registerRecordings()
     Q_UNUSED(registered);
 }
 
-void playRecording(const QString &word)
+namespace {
+
+bool hasRecording(const QString &word)
 {
     registerRecordings();
-    playSound(speechResourcePath(word));
+    return QFile::exists(speechResourcePath(word));
+}
+
+}  // namespace
+
+bool canSay(const QString &word) { return hasRecording(word) || voiceReady(); }
+
+void playRecording(const QString &word)
+{
+    if (hasRecording(word))
+        playSound(speechResourcePath(word));
+    else
+        sayWithVoice(word);
 }
 
 }  // namespace Speaking
@@ -59,6 +75,12 @@ TWordSpeaker::TWordSpeaker(QWidget *window, const QPoint &topLeft) : TSpeakerBut
         if (w != this && (w->focusPolicy() & Qt::TabFocus)) last = w;
     if (last) setTabOrder(last, this);
     connectHandler(this, &QAbstractButton::clicked, this, &TWordSpeaker::sayAgain);
+}
+
+void TWordSpeaker::setWord(const QString &word)
+{
+    m_word = word;
+    setVisible(word.isEmpty() || Speaking::canSay(word));
 }
 
 void TWordSpeaker::sayAgain() { Speaking::say(m_word); }

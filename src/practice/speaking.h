@@ -2,8 +2,8 @@
 #pragma once
 // Hearing the word: the three test windows say the English word of the question after a
 // right answer, and again whenever the pupil presses the speaker button. Every request goes
-// through say(), which plays the word's recording built into the program; tests put a
-// recorder in its place.
+// through say(), which plays the word's recording built into the program, or has the
+// system's voice say a word that has none; tests put a recorder in its place.
 
 #include "toolkit/speakerbutton.h"
 
@@ -20,7 +20,12 @@ void setSpeaker(Speaker speaker);
 // The one way the windows ask for a word to be spoken; an empty word asks for nothing.
 void say(const QString &word);
 
-// The built-in voice: plays the word's recording, set up on the first word.
+// Whether a word can be heard: it has a recording, or the system's voice can say it (a
+// teacher's own word).
+bool canSay(const QString &word);
+
+// The built-in voice: plays the word's recording, set up on the first word, or else has the
+// system's voice say it.
 void playRecording(const QString &word);
 
 // Makes the recordings reachable at ":/speech" (done by the first word played).
@@ -38,7 +43,8 @@ public:
 
     // The spoken word of the question shown now; empty while none is shown.
     QString word() const { return m_word; }
-    void setWord(const QString &word) { m_word = word; }
+    // A word that nothing can say hides the button until the next word.
+    void setWord(const QString &word);
 
     // The button's click: says the word of the question shown now, if one is shown.
     void sayAgain();

@@ -42,6 +42,7 @@ TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
         row.button->installEventFilter(this);
     }
     connectHandler(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connectHandler(OwnWordsButton, &QPushButton::clicked, this, &TForm3::OwnWordsButtonClick);
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
@@ -76,3 +77,5 @@ void TForm3::finishDesign()
 }
 
 void TForm3::Button1Click() { handOver(this, WindowId::MainPage); }
+
+void TForm3::OwnWordsButtonClick() { handOver(this, WindowId::OwnWords); }

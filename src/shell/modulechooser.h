@@ -28,7 +28,8 @@ public:
     void ModuleButtonClick(const ModuleButton &row);
     void ModuleButtonMouseEnter(const ModuleButton &row);
     void ModuleButtonMouseLeave(const ModuleButton &row);
-    void Button1Click();  // to the main page
+    void Button1Click();         // to the main page
+    void OwnWordsButtonClick();  // to the own-words window
 
     QWidget *openingFocus() const override { return Button2; }
 

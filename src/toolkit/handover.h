@@ -7,8 +7,8 @@
 
 class TForm;
 
-// The seven visible windows of the program.
-enum class WindowId { MainPage, LevelChooser, Easy, Normal, Hard, About, ModuleChooser };
+// The visible windows of the program.
+enum class WindowId { MainPage, LevelChooser, Easy, Normal, Hard, About, ModuleChooser, OwnWords };
 
 void handOver(TForm *current, WindowId next);
 void handOver(TForm *current, TForm *next);

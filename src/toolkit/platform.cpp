@@ -95,8 +95,56 @@ EM_JS(void, fitPageTo, (int width, int height), {
 });
 // clang-format on
 
+// The page's address and its fragment. The fragment never reaches a server, so the list in a
+// link stays between the people who share the link.
+// clang-format off
+EM_JS(char *, pageAddressUtf8, (), {
+    return stringToNewUTF8(location.href.split("#")[0]);
+});
+EM_JS(char *, pageFragmentUtf8, (), {
+    return stringToNewUTF8(location.hash.replace(/^#/, ""));
+});
+EM_JS(void, replacePageFragment, (const char *fragment), {
+    history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
+});
+// clang-format on
+
+QString takeString(char *utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    std::free(utf8);
+    return text;
+}
+
 }  // namespace
 #endif
+
+QString pageAddress()
+{
+#ifdef Q_OS_WASM
+    return takeString(pageAddressUtf8());
+#else
+    return QString();
+#endif
+}
+
+QString pageFragment()
+{
+#ifdef Q_OS_WASM
+    return takeString(pageFragmentUtf8());
+#else
+    return QString();
+#endif
+}
+
+void setPageFragment(const QString &fragment)
+{
+#ifdef Q_OS_WASM
+    replacePageFragment(fragment.toUtf8().constData());
+#else
+    Q_UNUSED(fragment);
+#endif
+}
 
 QString layoutSwitchKeys()
 {

@@ -36,3 +36,14 @@ bool placeWindowOnPage(const QWidget *window);
 // Windows the windows draw with Fusion, the style Qt uses on a plain Linux desktop; elsewhere
 // the style stays Qt's choice.
 void applyPlatformStyle();
+
+// The page's own address without its fragment, for links that carry a list in their
+// fragment; empty where the program is no page (a desktop).
+QString pageAddress();
+
+// The fragment of the address the page was opened with, without its "#"; empty on a desktop.
+QString pageFragment();
+
+// Puts `fragment` into the page's address (without reloading it or adding a step to the
+// browser's history), so that the address bar shows the link; nothing on a desktop.
+void setPageFragment(const QString &fragment);

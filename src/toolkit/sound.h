@@ -15,3 +15,11 @@ void playSound(const QString &resourcePath);
 
 // Whether sounds can be played at all: the player is there (loaded now if it was not yet).
 bool soundPlayerReady();
+
+// The system's own voice, for words that have no recording (a teacher's own words): flite
+// on Linux (in a module of its own, loaded with the first such word), the Speech API's
+// voice on Windows, the browser's speech synthesis with an English voice in the browser.
+// Whether it can say English words now.
+bool voiceReady();
+// Starts saying `text` and returns at once; a text still being said stops first.
+void sayWithVoice(const QString &text);

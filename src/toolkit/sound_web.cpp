@@ -64,8 +64,34 @@ EM_JS(void, playWave, (const char *bytes, int size), {
 });
 // clang-format on
 
+// The browser's speech synthesis with an English voice, British where there is one. The
+// voices arrive some time after the page loads, so they are asked for once at start; the page
+// can read what was said from globalThis.trainerSpeech.
+// clang-format off
+EM_JS(int, hasEnglishVoice, (), {
+    if (!globalThis.speechSynthesis) return 0;
+    return speechSynthesis.getVoices().some(voice => /^en/i.test(voice.lang)) ? 1 : 0;
+});
+EM_JS(void, speakEnglish, (const char *text), {
+    if (!globalThis.speechSynthesis) return;
+    const voices = speechSynthesis.getVoices().filter(voice => /^en/i.test(voice.lang));
+    if (!voices.length) return;
+    const utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
+    utterance.voice = voices.find(voice => /^en-GB/i.test(voice.lang)) || voices[0];
+    utterance.lang = utterance.voice.lang;
+    utterance.rate = 0.9;
+    speechSynthesis.cancel();
+    speechSynthesis.speak(utterance);
+    const speech = globalThis.trainerSpeech = globalThis.trainerSpeech || {said: []};
+    speech.said.push(utterance.text);
+});
+EM_JS(void, loadVoices, (), {
+    if (globalThis.speechSynthesis) speechSynthesis.getVoices();
+});
+// clang-format on
+
 // Before the first window shows, so that the very first click already unlocks.
-[[maybe_unused]] const bool unlockInstalled = (installSoundUnlock(), true);
+[[maybe_unused]] const bool unlockInstalled = (installSoundUnlock(), loadVoices(), true);
 
 }  // namespace
 
@@ -78,3 +104,7 @@ void playSound(const QString &resourcePath)
 }
 
 bool soundPlayerReady() { return hasWebAudio() != 0; }
+
+bool voiceReady() { return hasEnglishVoice() != 0; }
+
+void sayWithVoice(const QString &text) { speakEnglish(text.toUtf8().constData()); }

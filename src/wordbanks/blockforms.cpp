@@ -3,12 +3,24 @@
 #include "blockforms.h"
 
 #include "wordbanks/blocktable.h"
+#include "wordbanks/ownlevels.h"
 
 // Written by the word-list compiler in block number order.
 extern const TBlockForm *const blockFormsByNumber[15];
 
+namespace {
+
+// The lines of the own-words block, and its bank over them.
+OwnLevels ownLines;
+const TBlockForm ownBank{"OwnWords", TWordList(&ownLines.easy), TWordList(&ownLines.normal), TWordList(&ownLines.hard)};
+
+}  // namespace
+
+void setOwnWords(const OwnLevels &levels) { ownLines = levels; }
+
 const TBlockForm *blockForm(qint32 blockNumber)
 {
+    if (blockNumber == ownWordsBlock) return ownLines.easy.isEmpty() ? nullptr : &ownBank;
     const BlockInfo *info = blockInfo(blockNumber);
     return info ? blockFormsByNumber[info->number - 1] : nullptr;
 }

@@ -15,7 +15,16 @@ struct TBlockForm {
     TWordList Slojn;  // hard level: pairs of lines
 };
 
-// The word bank of a block number; any number outside the block table finds none (nullptr).
+// The block number under which the test windows find a teacher's own list: past the
+// block table, so that no level button of the chooser writes it.
+inline constexpr qint32 ownWordsBlock = 16;
+
+struct OwnLevels;
+// Makes `levels` the lists of the own-words block, in place of the ones before.
+void setOwnWords(const OwnLevels &levels);
+
+// The word bank of a block number: a block of the block table, or the own-words block once
+// it has lists; any other number finds none (nullptr).
 const TBlockForm *blockForm(qint32 blockNumber);
 
 // The walk of one list of a block's word bank by the list layout (listlayout.h); an empty

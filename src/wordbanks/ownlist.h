@@ -12,7 +12,7 @@
 namespace ownlist {
 
 inline constexpr int maxPairs = 100;
-inline constexpr int maxSideLength = 30;             // characters on either side of a pair
+inline constexpr int maxSideLength = 30;              // characters on either side of a pair
 inline constexpr qsizetype maxFileBytes = 64 * 1024;  // a file, and the text a link unpacks to
 inline constexpr qsizetype maxFragmentLength = 16 * 1024;
 

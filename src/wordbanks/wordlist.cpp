@@ -4,6 +4,6 @@
 
 QString TWordList::operator[](int index) const
 {
-    if (index < 0 || index >= m_count) throw EListError(QStringLiteral("List index exceeds bounds (%1)").arg(index));
-    return QString::fromUtf8(m_lines[index]);
+    if (index < 0 || index >= count()) throw EListError(QStringLiteral("List index exceeds bounds (%1)").arg(index));
+    return m_made ? m_made->at(index) : QString::fromUtf8(m_lines[index]);
 }

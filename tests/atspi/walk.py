@@ -346,6 +346,52 @@ def hard_steps():
     return steps + to_main_page("hard: end")
 
 
+OWN_WORDS = [("cat", "кошка"), ("dog", "собака")]
+OWN_LEVELS = ["Лёгкий уровень", "Средний уровень", "Сложный уровень"]
+
+
+def shuffled_pattern(word):
+    """The notice of a word's shuffled letters: the same letters, in any order."""
+    return re.compile(f"Буквы слова вперемешку: [{re.escape(word)}]{{{len(word)}}}")
+
+
+def own_words_steps():
+    """A teacher's list: the window's controls by name, a list refused with the line named,
+    then the list mended and played at the hard level, and back to the list."""
+    steps = [
+        ("main page: START", press("Return"), opens("Выбор модуля", f"Module 1, {MODULE_TITLES[0]}")),
+        ("module chooser", tab_to("Свои слова"), []),
+        ("module chooser: own words", press("space"), opens("Свои слова", "Список слов")),
+        ("own words: a line without a separator", typed("cat кошка"), []),
+        ("own words", tab_to(f"{OWN_LEVELS[0]}, свои слова"), []),
+        ("own words: refused", press("Return"),
+         [("notice", re.compile(r"Строка 1: нет разделителя.*")), ("focus", "Список слов")]),
+        ("own words: emptied", press("ctrl+a", "BackSpace"), []),
+        ("own words: the list typed", typed("\n".join(f"{en} - {ru}" for en, ru in OWN_WORDS)), []),
+    ]
+    names = [f"{level}, свои слова" for level in OWN_LEVELS] + ["Открыть…", "Сохранить…", "Назад", "Список слов"]
+    steps += [(f"own words: Tab to {name}", press("Tab"), [("focus", name)]) for name in names]
+    steps += [
+        ("own words", tab_to(f"{OWN_LEVELS[2]}, свои слова"), []),
+        ("own words: hard level", press("Return"), opens("Сложный уровень", "Начать")),
+    ]
+    for n, (word, _) in enumerate(OWN_WORDS):
+        t = f"own hard {n + 1}"
+        steps += [
+            (f"{t}: question", press("space" if n == 0 else "Return"),
+             [("notice", shuffled_pattern(word)), ("focus", "Впиши слово")]),
+            (f"{t}: the word typed", typed(word), []),
+            (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
+            (f"{t}: right verdict", press("space"), [("notice", PRAISE)]),
+        ]
+    steps += [
+        ("own hard: end", press("Return"), [("focus", PRAISE), ("notice", PRAISE)]),
+        ("own hard: end", tab_to("Выбор уровня"), []),
+        ("own hard: back to the list", press("space"), opens("Свои слова", "Список слов")),
+    ]
+    return steps
+
+
 def run(title, action, wanted):
     if action and action[0] == "tab":
         # Tab until the control has the focus; every press must move it somewhere.
@@ -372,13 +418,13 @@ def run(title, action, wanted):
 def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
-    put_on_keymap(sorted({c for step in hard_steps() if step[1] and step[1][0] == "type"
+    put_on_keymap(sorted({c for step in hard_steps() + own_words_steps() if step[1] and step[1][0] == "type"
                           for c in step[1][1] if ord(c) > 0x7E}))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([PROGRAM], env=env)
     began = time.monotonic()
     try:
-        for title, action, wanted in about_steps() + easy_steps() + normal_steps() + hard_steps():
+        for title, action, wanted in about_steps() + easy_steps() + normal_steps() + hard_steps() + own_words_steps():
             run(title, action, wanted)
             if program.poll() is not None:
                 raise AssertionError(f"{title}: the program ended ({program.returncode})")

@@ -69,6 +69,7 @@ int main(int argc, char **argv)
     shootEasy(gallery);
     shootNormal(gallery);
     shootHard(gallery);
+    shootOwnWords(gallery);
     destroyWindowSet();
     return 0;
 }

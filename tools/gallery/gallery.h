@@ -31,3 +31,4 @@ void shootEasy(Gallery &gallery);
 void shootNormal(Gallery &gallery);
 void shootHard(Gallery &gallery);
 void shootChoosers(Gallery &gallery);
+void shootOwnWords(Gallery &gallery);

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The own-words window: the list box, its checks, files and links, and the three levels.
+#include "ownwords.h"
+
+#include "practice/chosenblock.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/handover.h"
+#include "toolkit/platform.h"
+#include "toolkit/userfiles.h"
+#include "wordbanks/blockforms.h"
+#include "wordbanks/ownlevels.h"
+#include "wordbanks/ownlist.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTextBlock>
+
+TOwnWords *OwnWords = nullptr;
+
+namespace {
+
+const QColor problemColour(0xB7, 0x2F, 0x1C);  // dark red, as the verdicts
+const QColor noticeColour(0x2E, 0x7D, 0x32);   // dark green
+const QString suggestedFileName = QStringLiteral("Мои слова.txt");
+
+}  // namespace
+
+TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
+{
+    setupUi(this);
+    applyDesign();
+    // A tab in the box separates the two columns pasted from a spreadsheet; about four blanks wide.
+    WordsEdit->setTabStopDistance(4 * WordsEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2);
+    // A link can only be made where the program is a page.
+    LinkButton->setVisible(!pageAddress().isEmpty());
+    for (QPushButton *button : {EasyButton, NormalButton, HardButton})
+        button->setAccessibleName(button->text() + QStringLiteral(", свои слова"));
+
+    connectHandler(EasyButton, &QPushButton::clicked, this, &TOwnWords::EasyButtonClick);
+    connectHandler(NormalButton, &QPushButton::clicked, this, &TOwnWords::NormalButtonClick);
+    connectHandler(HardButton, &QPushButton::clicked, this, &TOwnWords::HardButtonClick);
+    connectHandler(OpenButton, &QPushButton::clicked, this, &TOwnWords::OpenButtonClick);
+    connectHandler(SaveButton, &QPushButton::clicked, this, &TOwnWords::SaveButtonClick);
+    connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
+    connectHandler(BackButton, &QPushButton::clicked, this, &TOwnWords::BackButtonClick);
+    connectHandler(WordsEdit, &QPlainTextEdit::textChanged, this, &TOwnWords::WordsEditChange);
+}
+
+void TOwnWords::EasyButtonClick() { startLevel(WindowId::Easy); }
+
+void TOwnWords::NormalButtonClick() { startLevel(WindowId::Normal); }
+
+void TOwnWords::HardButtonClick() { startLevel(WindowId::Hard); }
+
+void TOwnWords::startLevel(WindowId testWindow)
+{
+    OwnList list;
+    if (!readList(list)) return;
+    // A new draw for every run: other gaps, misspellings and shuffles, other places.
+    setOwnWords(makeOwnLevels(list.pairs, QRandomGenerator::global()->generate()));
+    unit2::I = ownWordsBlock;
+    handOver(this, testWindow);
+}
+
+bool TOwnWords::readList(OwnList &list)
+{
+    list = parseOwnList(WordsEdit->toPlainText());
+    if (list.ok()) return true;
+    showProblem(list.error, list.errorLine);
+    return false;
+}
+
+void TOwnWords::OpenButtonClick()
+{
+    openUserFile(this, ownlist::maxFileBytes, [this](const OpenedFile &file) {
+        runHandler([&] {
+            const QString where = QStringLiteral("Файл «%1»").arg(file.name);
+            if (!file.error.isEmpty()) {
+                showProblem(QStringLiteral("%1 не открывается: %2").arg(where, file.error));
+                return;
+            }
+            const OwnText text = ownListText(file.bytes, where);
+            if (!text.ok()) {
+                // The box keeps what was in it.
+                showProblem(text.error);
+                return;
+            }
+            fillBox(text.text);
+        });
+    });
+}
+
+void TOwnWords::SaveButtonClick()
+{
+    // Saved as it stands, unfinished lines included: the teacher may go on with it later.
+    const QString error = saveUserFile(this, suggestedFileName, WordsEdit->toPlainText().toUtf8());
+    if (!error.isEmpty()) showProblem(error);
+}
+
+void TOwnWords::LinkButtonClick()
+{
+    OwnList list;
+    if (!readList(list)) return;
+    const QString fragment = ownListFragment(WordsEdit->toPlainText());
+    QGuiApplication::clipboard()->setText(pageAddress() + QLatin1Char('#') + fragment);
+    setPageFragment(fragment);
+    showNotice(QStringLiteral("Ссылка на этот список скопирована, и она же стоит в адресной строке. "
+                              "По ней список откроется на любом устройстве."));
+}
+
+void TOwnWords::BackButtonClick() { handOver(this, WindowId::ModuleChooser); }
+
+void TOwnWords::WordsEditChange() { MessageLabel->hide(); }
+
+void TOwnWords::openLink(const QString &fragment)
+{
+    const OwnText text = ownListFromFragment(fragment);
+    if (!text.ok()) {
+        showProblem(text.error);
+        return;
+    }
+    fillBox(text.text);
+}
+
+void TOwnWords::fillBox(const QString &text)
+{
+    WordsEdit->setPlainText(text);
+    WordsEdit->moveCursor(QTextCursor::Start);
+    // A list that cannot be played says so at once, not only when a level is chosen.
+    OwnList list;
+    readList(list);
+}
+
+void TOwnWords::showProblem(const QString &message, int line)
+{
+    showMessage(message, problemColour);
+    if (line > 0) {
+        // The cursor on the line the message names; the text stays as the user wrote it.
+        const QTextBlock block = WordsEdit->document()->findBlockByNumber(line - 1);
+        if (block.isValid()) {
+            QTextCursor cursor(block);
+            WordsEdit->setTextCursor(cursor);
+            WordsEdit->ensureCursorVisible();
+        }
+        WordsEdit->setFocus();
+    }
+}
+
+void TOwnWords::showNotice(const QString &message) { showMessage(message, noticeColour); }
+
+void TOwnWords::showMessage(const QString &message, const QColor &colour)
+{
+    QPalette palette = MessageLabel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    MessageLabel->setPalette(palette);
+    // Plain text always: a list's words are never read as markup.
+    MessageLabel->setText(message);
+    MessageLabel->show();
+    announce(MessageLabel);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Свои слова: a teacher's or parent's own word list, written or pasted into a box, opened
+// from a text file or a link, saved again or shared as a link, and practised at the three
+// levels in the test windows.
+
+#include "toolkit/form.h"
+#include "toolkit/handover.h"
+#include "ui_ownwords.h"
+
+struct OwnList;
+
+class TOwnWords : public TForm, public Ui::TOwnWords {
+    Q_OBJECT
+
+public:
+    explicit TOwnWords(QWidget *parent = nullptr);
+
+    // Each level button makes the three levels from the list, with a new draw, and opens its
+    // test window; a list that cannot be used is not played, and the message says why.
+    void EasyButtonClick();
+    void NormalButtonClick();
+    void HardButtonClick();
+    // A text file into the box; the box's text into a text file; a link that carries the list.
+    void OpenButtonClick();
+    void SaveButtonClick();
+    void LinkButtonClick();
+    void BackButtonClick();  // to the module chooser
+    // The message belongs to the text it was about: an edit takes it away.
+    void WordsEditChange();
+
+    // Fills the box from the fragment of a link the page was opened with ("words=…"), or
+    // says why the link cannot be read, leaving the box as it is.
+    void openLink(const QString &fragment);
+
+    QWidget *openingFocus() const override { return WordsEdit; }
+
+private:
+    void startLevel(WindowId testWindow);
+    // Reads the box; on a fault shows it, with the cursor on the line it names.
+    bool readList(OwnList &list);
+    void showProblem(const QString &message, int line = 0);
+    void showNotice(const QString &message);
+    void showMessage(const QString &message, const QColor &colour);
+    void fillBox(const QString &text);
+};
+
+extern TOwnWords *OwnWords;

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Files the user asks for: a text file opened through the system's file dialog (the
+// browser's file picker in the browser) and a text saved through it (a download in the
+// browser). The program touches no other file.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// What was opened: the file's name, and its bytes up to one past `limit` (so that a larger
+// file shows as larger without being read whole); `error` says why it could not be read.
+struct OpenedFile {
+    QString name;
+    QByteArray bytes;
+    QString error;
+};
+
+// Asks the user for a text file and hands it to `opened`, at once on a desktop, later in
+// the browser; nothing happens when the user cancels.
+void openUserFile(QWidget *parent, qsizetype limit, std::function<void(const OpenedFile &)> opened);
+
+// Asks the user where to save `bytes` (suggesting `suggestedName`) and saves them. Returns
+// why saving failed; empty when it worked or the user cancelled.
+QString saveUserFile(QWidget *parent, const QString &suggestedName, const QByteArray &bytes);

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The own-words window: empty with its example, with a list, with a list it refuses, and a
+// question of each level made from the list.
+
+#include "gallery.h"
+
+#include "support/trainertest.h"
+
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "practice/normal.h"
+#include "shell/modulechooser.h"
+#include "shell/ownwords.h"
+
+void shootOwnWords(Gallery &gallery)
+{
+    goTo(Form3);
+    Form3->OwnWordsButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-empty"));
+
+    OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - "
+                                                     "мороженое\nкролик - rabbit\nbutterfly - бабочка"));
+    OwnWords->EasyButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-refused"));
+
+    OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - "
+                                                     "мороженое\nrabbit - кролик\nbutterfly - бабочка"));
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-list"));
+
+    // The draws are random, so these three show one run's questions, not fixed ones.
+    OwnWords->EasyButton->click();
+    Easy->Button1->click();
+    gallery.shoot(Easy, QStringLiteral("ownwords-easy-question"));
+    Easy->Button2->click();
+    OwnWords->NormalButton->click();
+    Norma->Button4->click();
+    gallery.shoot(Norma, QStringLiteral("ownwords-normal-question"));
+    Norma->Button3->click();
+    OwnWords->HardButton->click();
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("ownwords-hard-question"));
+    Hard->Button3->click();
+}
