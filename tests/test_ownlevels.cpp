@@ -233,27 +233,49 @@ private slots:
     void easyWrongFillings_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<QStringList>("wrong");  // those a draw may give
+        QTest::addColumn<QStringList>("wrong");  // those the draws give
         QTest::newRow("ee") << "green" << QStringList{"ea", "ie", "i", "e"};
         QTest::newRow("a") << "cat" << QStringList{"e", "o", "u", "ai"};
         QTest::newRow("capital") << "Ant" << QStringList{"E", "O", "U", "Ai"};
         QTest::newRow("capitals") << "BOOK" << QStringList{"OU", "O", "U"};
         QTest::newRow("ie") << "field" << QStringList{"ee", "ei", "y", "i"};
         QTest::newRow("y") << "sky" << QStringList{"i", "ie", "e"};
-        QTest::newRow("double consonant")
-            << "psst" << QStringList{"s", "t", "d", "n", "m", "l", "r", "b", "p", "g", "k", "c", "z", "ss", "tt"};
     }
 
     void easyWrongFillings()
     {
         QFETCH(QString, word);
         QFETCH(QStringList, wrong);
+        QSet<QString> drawn;
         for (quint32 seed = 0; seed < 40; ++seed) {
             QRandomGenerator random(seed);
             const ChoiceQuestion q = makeEasyQuestion(word, random);
-            for (int k = 1; k <= 3; ++k)
-                if (k != q.right) QVERIFY2(wrong.contains(q.choices[k - 1]), qPrintable(q.choices.join(u',')));
+            for (int k = 1; k <= 3; ++k) {
+                if (k == q.right) continue;
+                QVERIFY2(wrong.contains(q.choices[k - 1]), qPrintable(q.choices.join(u',')));
+                drawn << q.choices[k - 1];
+            }
         }
+        QCOMPARE(drawn, QSet<QString>(wrong.begin(), wrong.end()));
+    }
+
+    // In a word without vowels a double is offered single and a single letter doubled.
+    void easyDoubleOrSingle()
+    {
+        int doubles = 0, singles = 0;
+        for (quint32 seed = 0; seed < 40; ++seed) {
+            QRandomGenerator random(seed);
+            const ChoiceQuestion q = makeEasyQuestion(QStringLiteral("psst"), random);
+            const QString right = q.choices[q.right - 1];
+            if (right == QLatin1String("ss")) {
+                ++doubles;
+                QVERIFY2(q.choices.contains(QStringLiteral("s")), qPrintable(q.choices.join(u',')));
+            } else if (right == QLatin1String("t")) {
+                ++singles;
+                QVERIFY2(q.choices.contains(QStringLiteral("tt")), qPrintable(q.choices.join(u',')));
+            }
+        }
+        QVERIFY(doubles > 0 && singles > 0);
     }
 
     // Each kind of mistake a learner makes turns up among the misspellings.
