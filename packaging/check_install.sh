@@ -39,6 +39,7 @@ svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
 {
     echo "usr/bin/$program"
     echo "usr/lib/spelling-trainer/libtrainer_sound.so"
+    echo "usr/lib/spelling-trainer/libtrainer_voice.so"
     echo "$desktop"
     echo "$metainfo"
     echo "$svg"

@@ -16,19 +16,22 @@
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
 #include "toolkit/form.h"
+#include "wordbanks/blockforms.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 
 const QStringList captions = {"Главная страница", "Выбор уровня", "Лёгкий уровень", "Средняя сложность",
-                              "Сложный уровень",  "О проекте",    "Выбор модуля"};
+                              "Сложный уровень",  "О проекте",    "Выбор модуля",     "Свои слова"};
 
 int numberFromEnvironment(const char *name, int fallback)
 {
@@ -69,7 +72,7 @@ public:
         if (!w) return QStringLiteral("not exactly one window is shown");
         if (!captions.contains(w->windowTitle())) return QStringLiteral("unknown caption %1").arg(w->windowTitle());
         if (!reports.isEmpty()) return QStringLiteral("error report: %1").arg(reports.join(QStringLiteral("; ")));
-        if (unit2::I < 0 || unit2::I > 15) return QStringLiteral("I = %1").arg(unit2::I);
+        if ((unit2::I < 0 || unit2::I > 15) && unit2::I != ownWordsBlock) return QStringLiteral("I = %1").arg(unit2::I);
         if (unit6::MODULE > 5) return QStringLiteral("MODULE = %1").arg(unit6::MODULE);
         for (qint32 number : {unit3::TOTV, unit3::OTV, normal::TOTV, normal::OTV})
             if (number < 0 || number > 3) return QStringLiteral("a choice number out of 0..3: %1").arg(number);
@@ -298,6 +301,12 @@ private slots:
             monkey.reports << message;
             return ErrorReport::Choice::GoOn;
         });
+        // A file dialog that a click opened is cancelled, as a pupil closes what they did not want.
+        QTimer cancelDialogs;
+        QObject::connect(&cancelDialogs, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        cancelDialogs.start(10);
         QStringList last;
         QElapsedTimer clock;
         clock.start();

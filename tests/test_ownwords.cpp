@@ -46,6 +46,18 @@ void pasteList(const QString &text)
     QTest::keyClick(OwnWords->WordsEdit, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Types text key by key, as a keyboard on the right layout delivers it: each character one
+// key event carrying it, a line break the Return key.
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // The choice (1..3) of a radio button other than the right one.
 int wrongChoice(int right) { return right == 1 ? 2 : 1; }
 
@@ -63,8 +75,11 @@ void answerFileDialog(const QString &path)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog) return;
         poll->deleteLater();
-        dialog->selectFile(path);
-        dialog->accept();
+        // The path typed into the file name box, then the dialog's Open or Save button.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
     });
     poll->start(20);
 }
@@ -78,7 +93,7 @@ private slots:
     void reachedFromTheModuleChooserAndBack()
     {
         openOwnWords();
-        QCOMPARE(QApplication::focusWidget(), OwnWords->WordsEdit);
+        QCOMPARE(OwnWords->focusWidget(), OwnWords->WordsEdit);
         QVERIFY(!OwnWords->WordsEdit->placeholderText().isEmpty());
         // Links are made only where the program is a page.
         QVERIFY(!shown(OwnWords, "LinkButton"));
@@ -127,7 +142,7 @@ private slots:
     void normalRunOfATypedList()
     {
         openOwnWords();
-        QTest::keyClicks(OwnWords->WordsEdit, QStringLiteral("cat - кошка\nfootball — футбол\nice cream; мороженое"));
+        typeInto(OwnWords->WordsEdit, QStringLiteral("cat - кошка\nfootball — футбол\nice cream; мороженое"));
         click(OwnWords, "NormalButton");
         QCOMPARE(shownWindow(), Norma);
 
@@ -219,7 +234,7 @@ private slots:
         QCOMPARE(OwnWords->WordsEdit->toPlainText(), text);
         if (line > 0) {
             QCOMPARE(OwnWords->WordsEdit->textCursor().blockNumber(), line - 1);
-            QCOMPARE(QApplication::focusWidget(), OwnWords->WordsEdit);
+            QCOMPARE(OwnWords->focusWidget(), OwnWords->WordsEdit);
         }
         // Mending the text takes the message away.
         QTest::keyClick(OwnWords->WordsEdit, Qt::Key_Space);

@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<QString>("name");
         const QStringList names = pictureNames();
         // Every SVG in src/art but the window icon.
-        QCOMPARE(names.size(), 23);
+        QCOMPARE(names.size(), 24);
         for (const QString &name : names) QTest::newRow(qPrintable(name)) << name;
     }
 

@@ -367,8 +367,11 @@ def own_words_steps():
         ("own words: refused", press("Return"),
          [("notice", re.compile(r"Строка 1: нет разделителя.*")), ("focus", "Список слов")]),
         ("own words: emptied", press("ctrl+a", "BackSpace"), []),
-        ("own words: the list typed", typed("\n".join(f"{en} - {ru}" for en, ru in OWN_WORDS)), []),
     ]
+    for n, (en, ru) in enumerate(OWN_WORDS):
+        steps.append((f"own words: pair {n + 1} typed", typed(f"{en} - {ru}"), []))
+        if n + 1 < len(OWN_WORDS):
+            steps.append(("own words: a new line", press("Return"), []))
     names = [f"{level}, свои слова" for level in OWN_LEVELS] + ["Открыть…", "Сохранить…", "Назад", "Список слов"]
     steps += [(f"own words: Tab to {name}", press("Tab"), [("focus", name)]) for name in names]
     steps += [
