@@ -112,7 +112,11 @@ void TOwnWords::LinkButtonClick()
 
 void TOwnWords::BackButtonClick() { handOver(this, WindowId::ModuleChooser); }
 
-void TOwnWords::WordsEditChange() { MessageLabel->hide(); }
+void TOwnWords::WordsEditChange()
+{
+    MessageLabel->hide();
+    WordsEdit->setExtraSelections({});
+}
 
 void TOwnWords::openLink(const QString &fragment)
 {
@@ -143,6 +147,12 @@ void TOwnWords::showProblem(const QString &message, int line)
             QTextCursor cursor(block);
             WordsEdit->setTextCursor(cursor);
             WordsEdit->ensureCursorVisible();
+            // The line the message names, marked in the verdicts' light red until the next edit.
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = cursor;
+            mark.format.setBackground(QColor(0xFF, 0xD6, 0xD1));
+            mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+            WordsEdit->setExtraSelections({mark});
         }
         WordsEdit->setFocus();
     }

@@ -14,6 +14,8 @@
 
 void shootOwnWords(Gallery &gallery)
 {
+    // The test windows as a fresh start has them, whatever the shots before left in them.
+    startProgram();
     goTo(Form3);
     Form3->OwnWordsButton->click();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-empty"));
