@@ -12,8 +12,6 @@ namespace {
 
 const QString textFiles = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
 
-QString startFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-
 }  // namespace
 
 #ifdef Q_OS_WASM
@@ -34,6 +32,12 @@ QString saveUserFile(QWidget *, const QString &suggestedName, const QByteArray &
 }
 
 #else
+
+namespace {
+
+QString startFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+}  // namespace
 
 void openUserFile(QWidget *parent, qsizetype limit, std::function<void(const OpenedFile &)> opened)
 {
