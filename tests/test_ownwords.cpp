@@ -211,7 +211,8 @@ private slots:
         QTest::newRow("Russian letters on the English side")
             << QStringLiteral("# животные\ncat - кошка\nсобака - dog") << 3 << QStringLiteral("Строка 3:");
         QTest::newRow("markup stays text") << QStringLiteral("<b>cat</b> - кошка") << 1 << QStringLiteral("<");
-        QTest::newRow("nothing to play") << QStringLiteral("# пока пусто\n\n") << 0 << QStringLiteral("нет ни одной пары");
+        QTest::newRow("nothing to play") << QStringLiteral("# пока пусто\n\n") << 0
+                                         << QStringLiteral("нет ни одной пары");
     }
 
     void aListThatCannotBePlayed()
