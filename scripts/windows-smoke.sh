@@ -3,7 +3,8 @@
 #
 # Smoke test of the Windows build under Wine on a virtual X display (Xvfb): starts the
 # program from its folder, waits for the main page, clicks START, Module 1 and the easy level
-# of block 1, then "На главную" back to the main page, and closes it with Alt+F4; the
+# of block 1, then "На главную" back to the main page; pastes a teacher's list into the
+# own-words window and asks a question of each level made from it; and closes it with Alt+F4; the
 # program must end with exit code 0. A screenshot of every step goes to the output folder.
 # Then installs the installer silently (/S), checks the installed files and shortcuts,
 # uninstalls silently and checks that they are gone.
@@ -65,6 +66,72 @@ click() {  # window x y
 
 shot() { import -window root "$out/$1.png"; }
 
+# The colour of a window's client area at (4, 4), as RRGGBB.
+colour_of() { import -window "$1" png:- | convert - -format '%[hex:p{4,4}]' info: | cut -c1-6; }
+
+# A teacher's list of 20 pairs pasted as two spreadsheet columns (a tab between) into the
+# own-words window, then a question of each level made from it; the hard level's first word
+# (the list keeps its order) typed right. Starts and ends on the main page.
+own_words() {
+    local chooser own easy normal hard seen
+    click "$main" 343 400  # START
+    chooser=$(shown_window "Выбор модуля" 30) || { fail "START did not open the module chooser again"; return; }
+    sleep 1
+    # Свои слова (OwnWordsButton of modulechooser.ui at 560,392, 187 x 44)
+    click "$chooser" 653 414
+    own=$(shown_window "Свои слова" 30) || { fail "«Свои слова» did not open its window"; return; }
+    pass "«Свои слова» opens the own-words window"
+    sleep 1
+    sed -n 's/ - /\t/p' "$(dirname "$0")/../docs/own-words-sample.txt" | head -20 | xclip -selection clipboard
+    click "$own" 274 238  # the list box (WordsEdit at 24,86, 500 x 304)
+    xdotool key ctrl+v
+    sleep 1
+    shot 6-own-words
+    # The three level buttons (EasyButton, NormalButton, HardButton at 580,200 / 252 / 308, 180 x 39)
+    click "$own" 670 219
+    if easy=$(shown_window "Лёгкий уровень" 30); then
+        click "$easy" 393 468  # Начать
+        sleep 1
+        shot 7-own-easy
+        pass "the list's easy level asks"
+        click "$easy" 677 471  # Уровень сложности: back to the list
+        own=$(shown_window "Свои слова" 30) || { fail "the easy level did not lead back to the list"; return; }
+    else
+        fail "the list's easy level did not open"
+    fi
+    click "$own" 670 271
+    if normal=$(shown_window "Средняя сложность" 30); then
+        click "$normal" 382 443  # Начать
+        sleep 1
+        shot 8-own-normal
+        pass "the list's normal level asks"
+        click "$normal" 685 505  # Выбор уровня
+        own=$(shown_window "Свои слова" 30) || { fail "the normal level did not lead back to the list"; return; }
+    else
+        fail "the list's normal level did not open"
+    fi
+    click "$own" 670 327
+    if hard=$(shown_window "Сложный уровень" 30); then
+        click "$hard" 301 449  # Начать
+        sleep 1
+        click "$hard" 308 190  # the answer box
+        xdotool type --delay 50 cat
+        click "$hard" 301 449  # Проверить
+        sleep 1
+        shot 9-own-hard-right
+        seen=$(colour_of "$hard")
+        if [ "$seen" = 94FA72 ]; then pass "the list's first word typed right turns the hard level green"; else fail "the hard level shows #$seen after the right word"; fi
+        click "$hard" 534 448  # Выбор уровня
+        own=$(shown_window "Свои слова" 30) || { fail "the hard level did not lead back to the list"; return; }
+    else
+        fail "the list's hard level did not open"
+    fi
+    click "$own" 670 480  # Назад
+    chooser=$(shown_window "Выбор модуля" 30) || { fail "«Назад» did not lead to the module chooser"; return; }
+    click "$chooser" 395 414  # На главную
+    main=$(shown_window "Главная страница" 30) || fail "the main page did not come back after the list"
+}
+
 echo "== The program under Wine"
 started=$(date +%s)
 (cd "$folder" && exec wine spelling-trainer.exe) >"$out/program.log" 2>&1 &
@@ -110,6 +177,7 @@ if main=$(shown_window "Главная страница" 180); then
     else
         fail "the module chooser did not open"
     fi
+    own_words
     xdotool windowfocus "$main" 2>/dev/null || true
     sleep 0.5
     xdotool key alt+F4

@@ -25,7 +25,7 @@ elapsed() { echo "$(($(date +%s) - start)) s"; }
 
 echo "== Debian packages"
 bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
-    wine wine64 nsis zip xvfb xauth xdotool x11-utils imagemagick python3
+    wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3
 mkdir -p "$cache" "$out"
 
 echo "== Qt for Windows"
