@@ -12,6 +12,7 @@
 #include "practice/normal.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
+#include "shell/ownwords.h"
 #include "wordbanks/blocktable.h"
 
 #include <QRegularExpression>
@@ -120,20 +121,7 @@ private slots:
     {
         for (const BlockInfo &block : blockTable) {
             openLevel(Easy, block.number);
-            click(Easy, "Button1");
-            while (Easy->Button1->isVisible()) {
-                const QString state = blockName(block.number) + QStringLiteral(", \"%1\"").arg(Easy->Edit1->text());
-                VERIFY_LAYOUT(Easy, state);
-                const int right = unit3::TOTV;
-                click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg(right % 3 + 1)));
-                click(Easy, "Button1");
-                VERIFY_LAYOUT(Easy, state + QStringLiteral(", wrong"));
-                click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg(right)));
-                click(Easy, "Button1");
-                VERIFY_LAYOUT(Easy, state + QStringLiteral(", right"));
-                click(Easy, "Button1");
-            }
-            VERIFY_LAYOUT(Easy, blockName(block.number) + QStringLiteral(", end"));
+            easyRun(blockName(block.number));
         }
     }
 
@@ -144,19 +132,7 @@ private slots:
         for (const BlockInfo &block : blockTable) {
             for (bool allRight : {true, false}) {
                 openLevel(Norma, block.number);
-                click(Norma, "Button4");
-                for (int question = 0; Norma->RadioButton1->isVisible(); ++question) {
-                    const QString state =
-                        blockName(block.number) + QStringLiteral(", \"%1\"").arg(Norma->Edit1->text());
-                    VERIFY_LAYOUT(Norma, state);
-                    const bool right = allRight || question % 2 == 0;
-                    const int choice = right ? normal::TOTV : normal::TOTV % 3 + 1;
-                    click(Norma, qPrintable(QStringLiteral("RadioButton%1").arg(choice)));
-                    click(Norma, "Button4");
-                    VERIFY_LAYOUT(Norma, state + (right ? QStringLiteral(", right") : QStringLiteral(", wrong")));
-                    click(Norma, "Button4");
-                }
-                VERIFY_LAYOUT(Norma, blockName(block.number) + (allRight ? QStringLiteral(", all right") : QString()));
+                normalRun(blockName(block.number), allRight);
             }
         }
     }
@@ -166,23 +142,90 @@ private slots:
     {
         for (const BlockInfo &block : blockTable) {
             openLevel(Hard, block.number);
-            click(Hard, "Button1");
-            while (Hard->Button1->isVisible() && Hard->Edit1->isVisible()) {
-                const QString state = blockName(block.number) + QStringLiteral(", \"%1\"").arg(Hard->Label1->text());
-                VERIFY_LAYOUT(Hard, state);
-                // Cyrillic, as the Russian layout delivers it: one key event per letter.
-                for (const QChar letter : QStringLiteral("дом"))
-                    QTest::sendKeyEvent(QTest::Click, Hard->Edit1, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-                click(Hard, "Button1");
-                VERIFY_LAYOUT(Hard, state + QStringLiteral(", wrong, with the hint"));
-                Hard->Edit1->clear();
-                QTest::keyClicks(Hard->Edit1, unit4::TOTV);
-                click(Hard, "Button1");
-                VERIFY_LAYOUT(Hard, state + QStringLiteral(", right"));
-                click(Hard, "Button1");
-            }
-            VERIFY_LAYOUT(Hard, blockName(block.number) + QStringLiteral(", end"));
+            hardRun(blockName(block.number));
         }
+    }
+
+    // A teacher's list of the longest sides it takes, in wide letters: every level whole.
+    void ownWordsAtTheirLongest()
+    {
+        goTo(Form3);
+        click(Form3, "OwnWordsButton");
+        VERIFY_LAYOUT(OwnWords, QStringLiteral("OwnWords"));
+        OwnWords->WordsEdit->setPlainText(
+            QStringLiteral("Wonderful woodwork and windows - Замечательные деревянные окна!\n"
+                           "mother-in-law's birthday party - Широкоформатный шкаф-купе ШЖЩЮ\n"
+                           "cat - кошка"));
+        const QString own = QStringLiteral("own words");
+        click(OwnWords, "EasyButton");
+        easyRun(own);
+        click(Easy, "Button2");
+        click(OwnWords, "NormalButton");
+        normalRun(own, false);
+        click(Norma, "Button3");
+        click(OwnWords, "HardButton");
+        hardRun(own);
+        click(Hard, "Button3");
+        // A list refused: the message under the box.
+        OwnWords->WordsEdit->setPlainText(
+            QStringLiteral("Wonderful woodwork and windows Замечательные деревянные окна!"));
+        click(OwnWords, "EasyButton");
+        VERIFY_LAYOUT(OwnWords, QStringLiteral("OwnWords, a list refused"));
+    }
+
+private:
+    void easyRun(const QString &name)
+    {
+        click(Easy, "Button1");
+        while (Easy->Button1->isVisible()) {
+            const QString state = name + QStringLiteral(", \"%1\"").arg(Easy->Edit1->text());
+            VERIFY_LAYOUT(Easy, state);
+            const int right = unit3::TOTV;
+            click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg(right % 3 + 1)));
+            click(Easy, "Button1");
+            VERIFY_LAYOUT(Easy, state + QStringLiteral(", wrong"));
+            click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg(right)));
+            click(Easy, "Button1");
+            VERIFY_LAYOUT(Easy, state + QStringLiteral(", right"));
+            click(Easy, "Button1");
+        }
+        VERIFY_LAYOUT(Easy, name + QStringLiteral(", end"));
+    }
+
+    void normalRun(const QString &name, bool allRight)
+    {
+        click(Norma, "Button4");
+        for (int question = 0; Norma->RadioButton1->isVisible(); ++question) {
+            const QString state = name + QStringLiteral(", \"%1\"").arg(Norma->Edit1->text());
+            VERIFY_LAYOUT(Norma, state);
+            const bool right = allRight || question % 2 == 0;
+            const int choice = right ? normal::TOTV : normal::TOTV % 3 + 1;
+            click(Norma, qPrintable(QStringLiteral("RadioButton%1").arg(choice)));
+            click(Norma, "Button4");
+            VERIFY_LAYOUT(Norma, state + (right ? QStringLiteral(", right") : QStringLiteral(", wrong")));
+            click(Norma, "Button4");
+        }
+        VERIFY_LAYOUT(Norma, name + (allRight ? QStringLiteral(", all right") : QString()));
+    }
+
+    void hardRun(const QString &name)
+    {
+        click(Hard, "Button1");
+        while (Hard->Button1->isVisible() && Hard->Edit1->isVisible()) {
+            const QString state = name + QStringLiteral(", \"%1\"").arg(Hard->Label1->text());
+            VERIFY_LAYOUT(Hard, state);
+            // Cyrillic, as the Russian layout delivers it: one key event per letter.
+            for (const QChar letter : QStringLiteral("дом"))
+                QTest::sendKeyEvent(QTest::Click, Hard->Edit1, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+            click(Hard, "Button1");
+            VERIFY_LAYOUT(Hard, state + QStringLiteral(", wrong, with the hint"));
+            Hard->Edit1->clear();
+            QTest::keyClicks(Hard->Edit1, unit4::TOTV);
+            click(Hard, "Button1");
+            VERIFY_LAYOUT(Hard, state + QStringLiteral(", right"));
+            click(Hard, "Button1");
+        }
+        VERIFY_LAYOUT(Hard, name + QStringLiteral(", end"));
     }
 };
 

@@ -84,7 +84,7 @@ void TEasy::showQuestion(qint32 block)
     Label1->hide();
     setColor(questionColour);
 
-    Edit1->setText(list[k]);
+    setQuestion(Edit1, list[k]);
     setChoice(RadioButton1, list[k + 1]);
     setChoice(RadioButton2, list[k + 2]);
     setChoice(RadioButton3, list[k + 3]);

@@ -127,6 +127,8 @@ void THard::checkStep()
 void THard::setLabel1(const QString &caption)
 {
     Label1->setText(caption);
+    // A teacher's long phrase takes a smaller font rather than reach past the window.
+    fitAcross(Label1, width() - 16);
     placeAbove(Label1, Edit1);
 }
 

@@ -88,7 +88,7 @@ void TNorma::loadQuestion()
     // past the end or a number line that is no number throws and ends the click here.
     const TWordList &list = block->Norm;
     const qint32 first = listlayout::group(J);
-    Edit1->setText(list[first]);
+    setQuestion(Edit1, list[first]);
     setChoice(RadioButton1, list[first + 1]);
     setChoice(RadioButton2, list[first + 2]);
     setChoice(RadioButton3, list[first + 3]);

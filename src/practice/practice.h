@@ -5,7 +5,9 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
+#include "toolkit/form.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
 
@@ -31,12 +33,21 @@ inline void nameChoice(QRadioButton *button)
     describeChoice(button);
 }
 
-// Sets an answer as a radio button's caption; the button fits itself to it.
+// Sets an answer as a radio button's caption; the button fits itself to it, within its window.
 inline void setChoice(QRadioButton *button, const QString &text)
 {
     button->setText(text);
+    fitAcross(button, button->window()->width() - button->x() - 8);
     button->adjustSize();
     nameChoice(button);
+}
+
+// Sets the word of a question into its box, whole: a long word of a teacher's list takes a
+// smaller font.
+inline void setQuestion(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    fitAcross(box, box->width());
 }
 
 }  // namespace Practice

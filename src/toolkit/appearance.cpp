@@ -53,6 +53,8 @@ void applyAppearance(QWidget *control, const QString &appearance)
             font.setPixelSize(declared->pixelSize);
             font.setBold(declared->bold);
             control->setFont(font);
+            // For a control that shrinks its font to fit a long text (fitAcross(), form.h).
+            control->setProperty("designedPixelSize", declared->pixelSize);
         } else if (key == QLatin1String("color")) {
             for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
                 palette.setColor(role, QColor(value));

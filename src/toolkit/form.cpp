@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QWindow>
@@ -187,4 +188,26 @@ void placeAbove(QLabel *label, const QWidget *anchor)
 {
     label->adjustSize();
     label->move(anchor->x() + (anchor->width() - label->width()) / 2, anchor->y() - label->height());
+}
+
+void fitAcross(QWidget *control, int room)
+{
+    // Noted by the form's appearance when it gave the control its font.
+    const int designedSize = control->property("designedPixelSize").toInt();
+    if (designedSize <= 0) return;
+    QFont font = control->font();
+    font.setPixelSize(designedSize);
+    control->setFont(font);
+    const auto needed = [control] {
+        if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+            // The frame and the text margins of the box besides the text.
+            return edit->fontMetrics().horizontalAdvance(edit->text()) + edit->width() - edit->contentsRect().width()
+                   + 4;
+        return control->sizeHint().width();
+    };
+    constexpr int smallest = 14;
+    while (needed() > room && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        control->setFont(font);
+    }
 }

@@ -85,3 +85,9 @@ QPoint placeOnScreen(const QRect &area, const QSize &outer);
 // edge on the anchor's top edge.
 class QLabel;
 void placeAbove(QLabel *label, const QWidget *anchor);
+
+// Gives a control the font size it was designed with, then, where its text would need more
+// than `room` pixels across, a smaller one (a pixel at a time, down to a legible 14 pixels)
+// until it fits: a teacher's longest words stay whole, and every other text keeps its
+// designed size. A read-only line edit measures its text; any other control its size hint.
+void fitAcross(QWidget *control, int room);
