@@ -75,12 +75,30 @@ TWordSpeaker::TWordSpeaker(QWidget *window, const QPoint &topLeft) : TSpeakerBut
         if (w != this && (w->focusPolicy() & Qt::TabFocus)) last = w;
     if (last) setTabOrder(last, this);
     connectHandler(this, &QAbstractButton::clicked, this, &TWordSpeaker::sayAgain);
+    m_voiceWatch.setInterval(500);
+    connect(&m_voiceWatch, &QTimer::timeout, this, &TWordSpeaker::lookForVoice);
 }
 
 void TWordSpeaker::setWord(const QString &word)
 {
     m_word = word;
-    setVisible(word.isEmpty() || Speaking::canSay(word));
+    const bool heard = word.isEmpty() || Speaking::canSay(word);
+    setVisible(heard);
+    m_voiceLooks = heard ? 0 : 20;  // ten seconds
+    if (heard)
+        m_voiceWatch.stop();
+    else
+        m_voiceWatch.start();
+}
+
+void TWordSpeaker::lookForVoice()
+{
+    if (!m_word.isEmpty() && Speaking::canSay(m_word)) {
+        show();
+        m_voiceWatch.stop();
+    } else if (--m_voiceLooks <= 0) {
+        m_voiceWatch.stop();
+    }
 }
 
 void TWordSpeaker::sayAgain() { Speaking::say(m_word); }

@@ -43,7 +43,8 @@ public:
 
     // The spoken word of the question shown now; empty while none is shown.
     QString word() const { return m_word; }
-    // A word that nothing can say hides the button until the next word.
+    // A word that nothing can say hides the button, until a voice arrives (a browser loads
+    // its voices a while after the page) or the next word comes.
     void setWord(const QString &word);
 
     // The button's click: says the word of the question shown now, if one is shown.
@@ -52,5 +53,9 @@ public:
     void rightAnswer() const;
 
 private:
+    void lookForVoice();
+
     QString m_word;
+    QTimer m_voiceWatch;
+    int m_voiceLooks = 0;
 };
