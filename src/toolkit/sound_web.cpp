@@ -86,7 +86,13 @@ EM_JS(void, speakEnglish, (const char *text), {
     speech.said.push(utterance.text);
 });
 EM_JS(void, loadVoices, (), {
-    if (globalThis.speechSynthesis) speechSynthesis.getVoices();
+    if (!globalThis.speechSynthesis) return;
+    // Some browsers fetch their voices only for a page that listens for them.
+    speechSynthesis.addEventListener("voiceschanged", () => {
+        const speech = globalThis.trainerSpeech = globalThis.trainerSpeech || {said: []};
+        speech.voices = speechSynthesis.getVoices().length;
+    });
+    speechSynthesis.getVoices();
 });
 // clang-format on
 
