@@ -31,8 +31,6 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     applyDesign();
-    // A tab in the box separates the two columns pasted from a spreadsheet; about four blanks wide.
-    WordsEdit->setTabStopDistance(4 * WordsEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2);
     // A link can only be made where the program is a page.
     LinkButton->setVisible(!pageAddress().isEmpty());
     for (QPushButton *button : {EasyButton, NormalButton, HardButton})
@@ -46,6 +44,13 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
     connectHandler(BackButton, &QPushButton::clicked, this, &TOwnWords::BackButtonClick);
     connectHandler(WordsEdit, &QPlainTextEdit::textChanged, this, &TOwnWords::WordsEditChange);
+}
+
+void TOwnWords::finishDesign()
+{
+    // A tab in the box separates the two columns pasted from a spreadsheet: wide enough that
+    // a common word and its meaning stand apart.
+    WordsEdit->setTabStopDistance(12 * WordsEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 void TOwnWords::EasyButtonClick() { startLevel(WindowId::Easy); }

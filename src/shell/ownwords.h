@@ -35,6 +35,9 @@ public:
 
     QWidget *openingFocus() const override { return WordsEdit; }
 
+protected:
+    void finishDesign() override;
+
 private:
     void startLevel(WindowId testWindow);
     // Reads the box; on a fault shows it, with the cursor on the line it names.
