@@ -69,11 +69,29 @@ shot() { import -window root "$out/$1.png"; }
 # The colour of a window's client area at (4, 4), as RRGGBB.
 colour_of() { import -window "$1" png:- | convert - -format '%[hex:p{4,4}]' info: | cut -c1-6; }
 
+# Opens a level of the list in the own-words window $own (its button's centre at 670,Y), starts
+# the run, takes a screenshot and goes back to the list; `return 1` where the list does not
+# come back.
+ask_level() {  # caption button_y start_x_y back_x_y shot
+    local window
+    click "$own" 670 "$2"
+    if ! window=$(shown_window "$1" 30); then
+        fail "the list's level «$1» did not open"
+        return 0
+    fi
+    click "$window" $3  # Начать
+    sleep 1
+    shot "$5"
+    pass "the list's level «$1» asks"
+    click "$window" $4  # back to the list
+    own=$(shown_window "Свои слова" 30) || { fail "«$1» did not lead back to the list"; return 1; }
+}
+
 # A teacher's list of 20 pairs pasted as two spreadsheet columns (a tab between) into the
 # own-words window, then a question of each level made from it; the hard level's first word
 # (the list keeps its order) typed right. Starts and ends on the main page.
 own_words() {
-    local chooser own easy normal hard seen
+    local chooser own hard seen
     click "$main" 343 400  # START
     chooser=$(shown_window "Выбор модуля" 30) || { fail "START did not open the module chooser again"; return; }
     sleep 1
@@ -88,28 +106,8 @@ own_words() {
     sleep 1
     shot 6-own-words
     # The three level buttons (EasyButton, NormalButton, HardButton at 580,200 / 252 / 308, 180 x 39)
-    click "$own" 670 219
-    if easy=$(shown_window "Лёгкий уровень" 30); then
-        click "$easy" 393 468  # Начать
-        sleep 1
-        shot 7-own-easy
-        pass "the list's easy level asks"
-        click "$easy" 677 471  # Уровень сложности: back to the list
-        own=$(shown_window "Свои слова" 30) || { fail "the easy level did not lead back to the list"; return; }
-    else
-        fail "the list's easy level did not open"
-    fi
-    click "$own" 670 271
-    if normal=$(shown_window "Средняя сложность" 30); then
-        click "$normal" 382 443  # Начать
-        sleep 1
-        shot 8-own-normal
-        pass "the list's normal level asks"
-        click "$normal" 685 505  # Выбор уровня
-        own=$(shown_window "Свои слова" 30) || { fail "the normal level did not lead back to the list"; return; }
-    else
-        fail "the list's normal level did not open"
-    fi
+    ask_level "Лёгкий уровень" 219 "393 468" "677 471" 7-own-easy || return
+    ask_level "Средняя сложность" 271 "382 443" "685 505" 8-own-normal || return
     click "$own" 670 327
     if hard=$(shown_window "Сложный уровень" 30); then
         click "$hard" 301 449  # Начать
