@@ -16,6 +16,7 @@
 
 #include "toolkit/platform.h"
 #include "toolkit/pupilinput.h"
+#include "wordbanks/ownlist.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -123,7 +124,7 @@ void showMainPage()
     // A page opened by a link that carries a teacher's list opens on that list instead.
     TForm *first = Form1;
     const QString fragment = pageFragment();
-    if (fragment.startsWith(QLatin1String("words="))) {
+    if (carriesOwnList(fragment)) {
         OwnWords->openLink(fragment);
         OwnWords->setPosition(Form1->position());
         first = OwnWords;

@@ -2,6 +2,8 @@
 // The questions of the three levels, drawn from a teacher's pairs with one seeded generator.
 #include "ownlevels.h"
 
+#include "wordbanks/listlayout.h"
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -335,11 +337,11 @@ OwnLevels makeOwnLevels(const std::vector<OwnPair> &pairs, quint32 seed)
         levels.normal << normal.shown << normal.choices << QString::number(normal.right);
         levels.hard << shuffledLetters(pair.english, random) << hardAnswer(pair.english);
     }
-    const QString end = QStringLiteral("0");
-    for (int k = 0; k < 5; ++k) {
-        levels.easy << end;
-        levels.normal << end;
+    // The end markers: a whole group of "0" lines, and a whole pair.
+    for (int k = 0; k < listlayout::groupSize; ++k) {
+        levels.easy << listlayout::endWord;
+        levels.normal << listlayout::endWord;
     }
-    levels.hard << end << end;
+    for (int k = 0; k < listlayout::pairSize; ++k) levels.hard << listlayout::endWord;
     return levels;
 }

@@ -105,6 +105,8 @@ TextFault decodeText(QByteArray bytes, QString &text)
 
 OwnText refused(const QString &message) { return OwnText{QString(), message}; }
 
+const QLatin1String fragmentKey("words=");
+
 }  // namespace
 
 OwnList parseOwnList(const QString &text)
@@ -182,7 +184,7 @@ OwnText ownListText(const QByteArray &bytes, const QString &where)
 QString ownListFragment(const QString &text)
 {
     const QByteArray packed = qCompress(text.toUtf8(), 9);
-    return QStringLiteral("words=")
+    return fragmentKey
            + QString::fromLatin1(packed.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
@@ -195,10 +197,9 @@ OwnText ownListFromFragment(const QString &fragment)
     if (rest.size() > ownlist::maxFragmentLength)
         return refused(QStringLiteral("Ссылка слишком длинная: списка слов такой длины не бывает. Попросите "
                                       "прислать её ещё раз."));
-    const QLatin1String key("words=");
-    if (!rest.startsWith(key))
-        return refused(QStringLiteral("Ссылка не ведёт к списку слов: в ней нет части «words=»."));
-    rest = rest.mid(key.size());
+    if (!rest.startsWith(fragmentKey))
+        return refused(QStringLiteral("Ссылка не ведёт к списку слов: в ней нет части «%1».").arg(fragmentKey));
+    rest = rest.mid(fragmentKey.size());
     for (QChar c : rest)
         if (!isLatinLetter(c) && !(c >= u'0' && c <= u'9') && c != u'-' && c != u'_') return refused(damaged);
     const auto decoded = QByteArray::fromBase64Encoding(rest.toLatin1(), QByteArray::Base64UrlEncoding
@@ -223,3 +224,5 @@ OwnText ownListFromFragment(const QString &fragment)
     }
     return result;
 }
+
+bool carriesOwnList(const QString &fragment) { return fragment.startsWith(fragmentKey); }

@@ -54,3 +54,5 @@ OwnText ownListText(const QByteArray &bytes, const QString &where);
 // that was damaged or cut short is refused, never half read.
 QString ownListFragment(const QString &text);
 OwnText ownListFromFragment(const QString &fragment);
+// Whether a fragment (without its "#") is meant to carry a list, readable or not.
+bool carriesOwnList(const QString &fragment);
