@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Finishes a site folder (the install prefix, or TRAINER_SITE): the version, from the files'
-# contents, and the .wasm's size go into the page and the service worker, which gets the
-# list of files; then every file that compresses gets a .br and a .gz copy beside it.
+# contents, and the .wasm's size go into the page; the service worker gets the version and
+# the list of files with their hashes; then every file that compresses gets a .br and a .gz
+# copy beside it.
 #   cmake -DTRAINER_SITE=<folder> -DTRAINER_SERVICE_WORKER=<sw.js.in> -P finish_site.cmake
+# (-DTRAINER_SITE_COMPRESSED_COPIES=OFF: no .br and .gz copies, for a site served only for
+# a test.)
 if(NOT TRAINER_SITE)
     set(TRAINER_SITE "${CMAKE_INSTALL_PREFIX}")
 endif()
@@ -15,7 +18,14 @@ list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 
-set(hashes "")
+# The version: from every file's contents, the page and the service worker as made before
+# anything is filled in (so that a site finished twice keeps its version).
+file(READ "${TRAINER_SITE}/index.html" page)
+string(REGEX REPLACE "wasmBytes = Number\\(\"[^\"]*\"\\)" "wasmBytes = Number(\"%WASM_BYTES%\")" page "${page}")
+string(REGEX REPLACE "const siteVersion = \"[^\"]*\"" "const siteVersion = \"%SITE_VERSION%\"" page "${page}")
+string(SHA256 page_hash "${page}")
+file(SHA256 "${TRAINER_SERVICE_WORKER}" worker_hash)
+set(hashes "${page_hash} index.html\n${worker_hash} sw.js\n")
 set(wasm "")
 foreach(file IN LISTS files)
     if(file STREQUAL "index.html")
@@ -31,21 +41,34 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 12 version)
 
-file(READ "${TRAINER_SITE}/index.html" page)
-string(REGEX REPLACE "wasmBytes = Number\\(\"[^\"]*\"\\)" "wasmBytes = Number(\"${wasm_bytes}\")" page "${page}")
-string(REGEX REPLACE "const siteVersion = \"[^\"]*\"" "const siteVersion = \"${version}\"" page "${page}")
+string(REPLACE "%WASM_BYTES%" "${wasm_bytes}" page "${page}")
+string(REPLACE "%SITE_VERSION%" "${version}" page "${page}")
 file(WRITE "${TRAINER_SITE}/index.html" "${page}")
 
-set(list "\"./\"")
+# The service worker's list: every file with the SHA-256 and size of its contents, which it
+# checks what it downloads against.
+set(list "")
 foreach(file IN LISTS files)
-    string(APPEND list ", \"${file}\"")
+    file(SHA256 "${TRAINER_SITE}/${file}" hash)
+    file(SIZE "${TRAINER_SITE}/${file}" size)
+    if(list)
+        string(APPEND list ",\n    ")
+    endif()
+    string(APPEND list "\"${file}\": [\"${hash}\", ${size}]")
 endforeach()
 file(READ "${TRAINER_SERVICE_WORKER}" worker)
 string(REPLACE "%SITE_VERSION%" "${version}" worker "${worker}")
-string(REPLACE "%SITE_FILES%" "${list}" worker "${worker}")
-string(REPLACE "%SITE_WASM%" "${wasm}" worker "${worker}")
+string(REPLACE "%SITE_FILES%" "{\n    ${list}\n}" worker "${worker}")
 file(WRITE "${TRAINER_SITE}/sw.js" "${worker}")
 
+if(DEFINED TRAINER_SITE_COMPRESSED_COPIES AND NOT TRAINER_SITE_COMPRESSED_COPIES)
+    file(GLOB stale "${TRAINER_SITE}/*.br" "${TRAINER_SITE}/*.gz")
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+    message(STATUS "Site ${version} in ${TRAINER_SITE}: ${wasm} ${wasm_bytes} bytes")
+    return()
+endif()
 # PNG pictures are compressed already.
 find_program(BROTLI brotli REQUIRED)
 find_program(GZIP gzip REQUIRED)
