@@ -10,15 +10,24 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const web = require("./weblib.cjs");
+const {waitForOfflineCopy} = require("./offline.cjs");
+
+// The page's marks on the way to the first frame, in order (packaging/web/index.html.in).
+const PHASES = ["offline-copy-ready", "program-compiled", "program-instantiated", "main-started", "first-window-shown",
+                "first-window-frame"];
 
 const [trainerSite, bareSite, runsText] = process.argv.slice(2);
 const runs = Number(runsText) || 5;
 
+// The time of each mark after navigation, ms.
 async function firstFrame(page, url) {
     await page.goto(url, {waitUntil: "load"});
     await page.waitForFunction(() => performance.getEntriesByName("first-window-frame").length > 0,
                                {timeout: 120000, polling: 20});
-    return page.evaluate(() => performance.getEntriesByName("first-window-frame")[0].startTime);
+    return page.evaluate(phases => Object.fromEntries(phases.map(name => {
+        const [mark] = performance.getEntriesByName(name);
+        return [name, mark ? mark.startTime : NaN];
+    })), PHASES);
 }
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -35,7 +44,8 @@ async function measure(site) {
                 let page = await browser.newPage();
                 await page.setViewport({width: 1100, height: 760});
                 cold.push(await firstFrame(page, server.url));
-                if (!(await web.waitForOfflineCopy(page))) throw new Error("no offline copy of " + site);
+                const copies = await waitForOfflineCopy(page);
+                if (!(copies.length === 1 && copies[0].complete)) throw new Error("no offline copy of " + site + ": " + JSON.stringify(copies));
                 await page.close();
                 page = await browser.newPage();
                 await page.setViewport({width: 1100, height: 760});
@@ -52,14 +62,28 @@ async function measure(site) {
     return {cold, cached};
 }
 
+// Where the time went: the median of each step (from the mark before it), ms.
+function steps(marks) {
+    let before = 0;
+    return PHASES.map(name => {
+        const at = median(marks.map(m => m[name]));
+        const step = `${name} +${Math.round(at - before)}`;
+        before = at;
+        return step;
+    }).join(", ");
+}
+
 (async () => {
     const trainer = await measure(trainerSite);
     const bare = await measure(bareSite);
+    const frame = marks => marks.map(m => m["first-window-frame"]);
     const show = values => values.map(v => Math.round(v)).join(" ");
     console.log("first frame after navigation, ms (" + runs + " runs each, median first):");
     for (const [name, kind] of [["cold", "cold"], ["from the service worker's cache", "cached"]]) {
-        const t = median(trainer[kind]), b = median(bare[kind]);
-        console.log(`  ${name}: trainer ${Math.round(t)} (${show(trainer[kind])}), bare Qt window ${Math.round(b)} (${show(bare[kind])}), ratio ${(t / b).toFixed(2)}`);
+        const t = median(frame(trainer[kind])), b = median(frame(bare[kind]));
+        console.log(`  ${name}: trainer ${Math.round(t)} (${show(frame(trainer[kind]))}), bare Qt window ${Math.round(b)} (${show(frame(bare[kind]))}), ratio ${(t / b).toFixed(2)}`);
+        console.log(`    trainer's steps: ${steps(trainer[kind])}`);
+        console.log(`    bare window's steps: ${steps(bare[kind])}`);
     }
 })().catch(error => {
     console.error(error);

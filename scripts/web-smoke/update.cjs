@@ -15,6 +15,7 @@ const path = require("path");
 const http = require("http");
 const {execFileSync} = require("child_process");
 const web = require("./weblib.cjs");
+const {offlineCopies: copies, waitForOfflineCopy: waitForCopies, isOnlyCopy} = require("./offline.cjs");
 
 const [site, workerTemplate, out] = process.argv.slice(2);
 if (!site || !workerTemplate || !out) {
@@ -102,26 +103,6 @@ function makeServer() {
     };
 }
 
-// The trainer's offline copies in this profile: [{name, complete}].
-const copies = page => page.evaluate(async () => {
-    const found = [];
-    for (const name of await caches.keys())
-        if (name.startsWith("spelling-trainer-"))
-            found.push({name, complete: !!(await (await caches.open(name)).match("offline-copy.json"))});
-    return found;
-}).catch(() => []);
-
-async function waitForCopies(page, wanted, timeout = 90000) {
-    const until = Date.now() + timeout;
-    let seen = [];
-    while (Date.now() < until) {
-        seen = await copies(page);
-        if (seen.length === 1 && seen[0].complete && seen[0].name === "spelling-trainer-" + wanted) return seen;
-        await new Promise(done => setTimeout(done, 500));
-    }
-    return seen;
-}
-
 // Opens the site in a new page: whether the trainer's main page shows, and the version of
 // the page and of the program files it loaded.
 async function visit(browser, url, shot) {
@@ -151,7 +132,7 @@ async function scenario(name, server, first, second, cutProgram) {
         const old = await visit(browser, server.url);
         check(old.shown && old.loaded.page === v1, name + ": version 1 starts", JSON.stringify(old.loaded));
         let seen = await waitForCopies(old.page, v1);
-        check(seen.length === 1 && seen[0].complete, name + ": version 1's offline copy is complete", JSON.stringify(seen));
+        check(isOnlyCopy(seen, v1), name + ": version 1's offline copy is complete", JSON.stringify(seen));
 
         // Version 2 on the server; version 1's page stays open meanwhile.
         server.state.folder = second.folder;
@@ -165,12 +146,12 @@ async function scenario(name, server, first, second, cutProgram) {
             // The failed update is given time to clean up after itself.
             await new Promise(done => setTimeout(done, 3000));
             seen = await waitForCopies(during.page, v1, 20000);
-            check(server.state.cutServed > 0 && seen.length === 1 && seen[0].name.endsWith(v1) && seen[0].complete,
+            check(server.state.cutServed > 0 && isOnlyCopy(seen, v1),
                   name + ": the cut download leaves version 1's copy alone, and only it",
                   "cut " + server.state.cutServed + " times; " + JSON.stringify(seen));
         } else {
             seen = await waitForCopies(during.page, v2);
-            check(seen.length === 1 && seen[0].complete && seen[0].name.endsWith(v2),
+            check(isOnlyCopy(seen, v2),
                   name + ": version 2's copy replaces version 1's, with version 1's page still open", JSON.stringify(seen));
         }
         await server.stop();
@@ -182,7 +163,7 @@ async function scenario(name, server, first, second, cutProgram) {
               name + ": with the server stopped, the trainer starts as version " + (cutProgram ? "1" : "2") + ", of one version",
               JSON.stringify(offline.loaded) + " " + offline.errors.slice(0, 2).join(" | "));
         seen = await copies(offline.page);
-        check(seen.length === 1 && seen[0].name.endsWith(expected), name + ": the browser keeps one copy", JSON.stringify(seen));
+        check(isOnlyCopy(seen, expected), name + ": the browser keeps one copy", JSON.stringify(seen));
 
         if (cutProgram) {
             // The whole version 2 later: the update goes through.
@@ -190,7 +171,7 @@ async function scenario(name, server, first, second, cutProgram) {
             await server.start();
             const later = await visit(browser, server.url);
             seen = await waitForCopies(later.page, v2);
-            check(later.shown && seen.length === 1 && seen[0].complete && seen[0].name.endsWith(v2),
+            check(later.shown && isOnlyCopy(seen, v2),
                   name + ": a later whole download brings version 2", JSON.stringify(seen));
             await server.stop();
         }

@@ -94,7 +94,7 @@ TForm *windowNamed(const QString &instance)
 
 namespace {
 
-// Posts `work` once `window` has been painted for the first time.
+// Runs `work` once `window` has been painted for the first time and that frame is shown.
 class AfterFirstFrame : public QObject {
 public:
     AfterFirstFrame(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
@@ -106,8 +106,7 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued, so it runs once the paint is done and the frame is out.
-            QMetaObject::invokeMethod(qApp, m_work, Qt::QueuedConnection);
+            afterFrameShown(m_work);
             deleteLater();
         }
         return false;

@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace {
@@ -184,6 +185,36 @@ bool placeWindowOnPage(const QWidget *window)
 #else
     Q_UNUSED(window);
     return false;
+#endif
+}
+
+#ifdef Q_OS_WASM
+namespace {
+
+// The second animation frame: the first one's frame has been shown.
+EM_BOOL runAfterShownFrame(double, void *data)
+{
+    auto *work = static_cast<std::function<void()> *>(data);
+    QMetaObject::invokeMethod(qApp, std::move(*work), Qt::QueuedConnection);
+    delete work;
+    return EM_FALSE;
+}
+
+EM_BOOL waitForNextFrame(double, void *data)
+{
+    emscripten_request_animation_frame(runAfterShownFrame, data);
+    return EM_FALSE;
+}
+
+}  // namespace
+#endif
+
+void afterFrameShown(std::function<void()> work)
+{
+#ifdef Q_OS_WASM
+    emscripten_request_animation_frame(waitForNextFrame, new std::function<void()>(std::move(work)));
+#else
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
 #endif
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 // Checks, before the application object is built, that a window can be opened at all and
@@ -30,6 +32,13 @@ Qt::WindowFlags platformWindowFlags();
 // area to it and returns true; the window is not moved (a move() gives it Qt's title bar
 // there). On a desktop it does nothing and returns false: the window places itself.
 bool placeWindowOnPage(const QWidget *window);
+
+// Runs `work` once the frame just drawn is on the screen, so that work left for after the
+// first window does not hold that window back. On a desktop the frame is out once the paint
+// is done: the work runs at the next turn of the event loop. In the browser the page shows
+// the frame only at its next animation frame, after the program has handed control back:
+// the work waits for the animation frame after that.
+void afterFrameShown(std::function<void()> work);
 
 // The widget style the windows are designed for, set on the application object. Windows'
 // own style ignores the button colours of the windows (START would come out white), so on
