@@ -285,8 +285,9 @@ const engines = {
     },
     webkit: {
         display: true,
-        async start(profile, errors) {
-            const webkit = await startWebKit(errors);
+        console: "WebDriver classic gives no console log, and MiniBrowser's console output does not come through WebKitWebDriver",
+        async start() {
+            const webkit = await startWebKit();
             return {
                 version: "WebKitGTK " + webkit.view.version,
                 async open() {
@@ -371,7 +372,8 @@ async function main() {
         fs.rmSync(profile, {recursive: true, force: true});
     }
     const serious = errors.filter(text => !/favicon|ERR_INTERNET_DISCONNECTED/.test(text));
-    check(serious.length === 0, "no errors on the pages' consoles", serious.slice(0, 5).join(" | "));
+    if (engines[engine].console) skip("no errors on the pages' consoles", engines[engine].console);
+    else check(serious.length === 0, "no errors on the pages' consoles", serious.slice(0, 5).join(" | "));
     say("screenshots in " + out);
     say(passes + " passed, " + failures + " failed, " + skips + " skipped");
     process.exit(failures ? 1 : 0);

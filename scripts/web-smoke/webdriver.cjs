@@ -20,22 +20,12 @@ function freePort() {
     });
 }
 
-// Starts the driver and a MiniBrowser session; `errors` gets the page's console errors, which
-// MiniBrowser writes on its standard output (WebDriver classic has no log of them).
-async function startWebKit(errors) {
+// Starts the driver and a MiniBrowser session. The page's console is not read: WebDriver
+// classic has no log of it, and MiniBrowser's console on standard output does not come through
+// the driver.
+async function startWebKit() {
     const port = await freePort();
-    const driver = spawn(process.env.WEBKIT_WEBDRIVER || "WebKitWebDriver", ["--port=" + port],
-                         {stdio: ["ignore", "pipe", "pipe"]});
-    let pending = "";
-    const read = data => {
-        pending += data;
-        const lines = pending.split("\n");
-        pending = lines.pop();
-        for (const line of lines)
-            if (/^CONSOLE .*\bERROR\b/.test(line)) errors.push(line);
-    };
-    driver.stdout.on("data", read);
-    driver.stderr.on("data", read);
+    const driver = spawn(process.env.WEBKIT_WEBDRIVER || "WebKitWebDriver", ["--port=" + port], {stdio: "ignore"});
     const base = "http://127.0.0.1:" + port;
 
     async function send(method, url, body) {
@@ -53,7 +43,7 @@ async function startWebKit(errors) {
     }
     const session = await send("POST", "/session", {capabilities: {alwaysMatch: {
         browserName: "MiniBrowser",
-        "webkitgtk:browserOptions": {binary: MINIBROWSER, args: ["--automation", "--enable-write-console-messages-to-stdout=true"]},
+        "webkitgtk:browserOptions": {binary: MINIBROWSER, args: ["--automation"]},
     }}});
     const prefix = "/session/" + session.sessionId;
     const command = (method, url, body) => send(method, prefix + url, body);
