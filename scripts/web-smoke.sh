@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Smoke test of the browser build: serves the site on 127.0.0.1 and drives Debian's chromium,
-# headless, through puppeteer-core (pinned in scripts/web-smoke/package-lock.json): the main
-# page, About and back, START, Module 1, the easy level of block 1 (a wrong and a right
-# choice, the verdict colours read from screenshots, a word played through Web Audio), the
-# hard level (the keyboard hint for a Cyrillic letter, a wrong and a right word, typed as
-# real key events); then the same from the service worker's cache with the server stopped
-# and the network cut off; then as a tablet in portrait, with taps only. Screenshots go to
-# the output folder; look at them.
+# Smoke test of the browser build in three engines: serves the site on 127.0.0.1 and walks it
+# in Debian's chromium and firefox-esr, headless, through puppeteer-core (pinned in
+# scripts/web-smoke/package-lock.json), and in WebKitGTK's MiniBrowser through WebKitWebDriver
+# (webkit2gtk-driver): the main page, About and back, START, Module 1, the easy level of
+# block 1 (a wrong and a right choice, the verdict colours read from screenshots, a word
+# played through Web Audio), the hard level (the keyboard hint for a Cyrillic letter, a wrong
+# and a right word, typed as real key events), a teacher's list from a link; then the same
+# from the service worker's cache with the server stopped; in chromium also as a tablet in
+# portrait, with taps only. Firefox and WebKit get a virtual X display (firefox's WebGL needs
+# its GL). Lines start with the engine; screenshots go to OUTPUT_FOLDER/ENGINE/; look at them.
 #
 # Usage: web-smoke.sh SITE_FOLDER OUTPUT_FOLDER [NPM_FOLDER]
+# TRAINER_SMOKE_ENGINES picks engines (default "chromium firefox webkit").
 set -euo pipefail
 if (($# < 2)); then
     echo "usage: $0 SITE_FOLDER OUTPUT_FOLDER [NPM_FOLDER]" >&2
@@ -27,5 +30,20 @@ if ! cmp -s "$here/web-smoke/package-lock.json" "$npm_folder/package-lock.json" 
     cp "$here/web-smoke/package.json" "$here/web-smoke/package-lock.json" "$npm_folder/"
     (cd "$npm_folder" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
-rm -f "$out"/*.png
-TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/smoke.cjs" "$site" "$out"
+engines=${TRAINER_SMOKE_ENGINES:-chromium firefox webkit}
+if [[ " $engines " =~ \ (firefox|webkit)\  ]]; then
+    # shellcheck source=lib/xserver.sh
+    source "$here/lib/xserver.sh"
+    start_x_server -screen 0 1280x1024x24
+    trap stop_x_server EXIT
+fi
+failed=()
+for engine in $engines; do
+    rm -rf "${out:?}/$engine"
+    TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/smoke.cjs" "$engine" "$site" "$out/$engine" || failed+=("$engine")
+done
+if ((${#failed[@]})); then
+    echo "Smoke test failed in: ${failed[*]}"
+    exit 1
+fi
+echo "Smoke test passed in: $engines"

@@ -1,35 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Smoke test of the site in Debian's chromium, headless, through puppeteer-core: serves the
-// site on 127.0.0.1, walks the trainer with the mouse and real key events, then again from
-// the service worker's cache with the server stopped and the network cut off, then as a
-// tablet with taps only. Screenshots go to the output folder.
+// Smoke test of the site in one browser engine: serves the site on 127.0.0.1, walks the
+// trainer with the mouse and real key events, then again from the service worker's cache with
+// the server stopped, then (chromium only: touch goes through DevTools) as a tablet with taps
+// only. Screenshots go to the output folder. Engines: chromium and firefox headless through
+// puppeteer-core, webkit (WebKitGTK's MiniBrowser, on the X display in DISPLAY) through
+// WebDriver.
 //
-// Usage: node smoke.cjs SITE_FOLDER OUTPUT_FOLDER
+// Usage: node smoke.cjs ENGINE SITE_FOLDER OUTPUT_FOLDER
 // (TRAINER_NPM_FOLDER: the folder whose node_modules holds puppeteer-core)
 "use strict";
 const path = require("path");
 const fs = require("fs");
 const os = require("os");
-const {spawn} = require("child_process");
 const zlib = require("zlib");
 const web = require("./weblib.cjs");
+const {startWebKit} = require("./webdriver.cjs");
 
-const [site, out] = process.argv.slice(2);
-if (!site || !out) {
-    console.error("usage: node smoke.cjs SITE_FOLDER OUTPUT_FOLDER");
+const [engine, site, out] = process.argv.slice(2);
+if (!engine || !site || !out) {
+    console.error("usage: node smoke.cjs chromium|firefox|webkit SITE_FOLDER OUTPUT_FOLDER");
     process.exit(2);
 }
 fs.mkdirSync(out, {recursive: true});
 
 let failures = 0;
 let passes = 0;
+let skips = 0;
+const say = text => console.log(engine + ": " + text);
 function pass(text) {
     passes += 1;
-    console.log("PASS " + text);
+    say("PASS " + text);
 }
 function fail(text) {
     failures += 1;
-    console.log("FAIL " + text);
+    say("FAIL " + text);
+}
+// What cannot be checked in this engine here, and what was seen instead.
+function skip(text, why) {
+    skips += 1;
+    say("SKIP " + text + ": " + why);
 }
 function check(condition, text, detail) {
     if (condition) pass(text);
@@ -71,11 +80,12 @@ const colour = {
 const hintArea = [8, 319, 599, 40];
 const hintKeysLine = [8, 342, 599, 17];
 
-async function walk(page, name, input) {
-    const shot = file => web.windowShot(page, path.join(out, name + "-" + file + ".png"));
-    const shown = async (size, what) => check(await web.waitForWindow(page, size), name + ": " + what + " shown");
+async function walk(view, name, input) {
+    const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
+    // The first window may wait for the download; the others come at once.
+    const shown = async (size, what, timeout = 20000) => check(await web.waitForWindow(view, size, timeout), name + ": " + what + " shown");
 
-    if (!(await shown(MAIN, "main page"))) return;
+    if (!(await shown(MAIN, "main page", 90000))) return;
     await shot("1-main-page");
     await input.click(at.about);
     if (await shown(ABOUT, "About")) {
@@ -91,7 +101,7 @@ async function walk(page, name, input) {
     await shot("4-level-chooser");
     if (input.swipe) {
         // Wider than the tablet: a swipe beside the window scrolls the rest of it into view.
-        const shift = () => page.evaluate(() => scrollX + visualViewport.offsetLeft);
+        const shift = () => view.evaluate(() => scrollX + visualViewport.offsetLeft);
         const before = await shift();
         await input.swipe([700, 1180], [300, 1180]);
         const after = await shift();
@@ -105,55 +115,59 @@ async function walk(page, name, input) {
 
     // The first question of the block: "Tr__ house", the second choice ("ee") is right.
     await input.click(at.easyGo);
-    await web.settle(page);
+    await web.settle(view);
     await shot("5-easy-question");
     await input.click(at.easySpeaker);
-    const sound = await web.waitForSound(page, 1);
-    check(sound.played >= 1 && sound.state === "running", name + ": the speaker button plays the word through Web Audio",
-          JSON.stringify(sound));
+    const sound = await web.waitForSound(view, 1);
+    const heard = name + ": the speaker button plays the word through Web Audio";
+    if (sound.played >= 1 && sound.state !== "running" && engines[engine].silent)
+        skip(heard, "decoded and started, but " + engines[engine].silent + " " + JSON.stringify(sound));
+    else
+        check(sound.played >= 1 && sound.state === "running", heard, JSON.stringify(sound));
     await input.click(at.easyChoice1);
     await input.click(at.easyGo);
-    await web.settle(page);
-    let seen = await web.windowPixel(page, [4, 4]);
+    await web.settle(view);
+    let seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.easyWrong), name + ": a wrong choice turns the easy window red", seen.join(","));
     await shot("6-easy-wrong");
     await input.click(at.easyChoice2);
     await input.click(at.easyGo);
-    await web.settle(page);
-    seen = await web.windowPixel(page, [4, 4]);
+    await web.settle(view);
+    seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.easyRight), name + ": the right choice turns it green", seen.join(","));
     await shot("7-easy-right");
 
     await input.click(at.easyLevels);
-    if (!(await shown(LEVELS, "level chooser from the easy level"))) return;
+    // Where the page keeps the last window's size the chooser is still there, cut off: on.
+    await shown(LEVELS, "level chooser from the easy level");
     await input.click(at.hard1);
     if (!(await shown(HARD, "hard level of block 1"))) return;
     // The first word is "chair", its letters shuffled.
     await input.click(at.hardGo);
-    await web.settle(page);
-    seen = await web.windowPixel(page, [4, 4]);
+    await web.settle(view);
+    seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.hardQuestion), name + ": the hard level asks", seen.join(","));
-    const hintBefore = await web.inkWidth(page, hintArea, colour.hardQuestion);
+    const hintBefore = await web.inkWidth(view, hintArea, colour.hardQuestion);
     if (input.tapAnswer) {
         await input.tapAnswer(at.hardAnswer);
-        const focused = await page.evaluate(() => document.activeElement && document.activeElement.tagName);
+        const focused = await view.evaluate(() => document.activeElement && document.activeElement.tagName);
         check(focused === "INPUT", name + ": tapping the answer box focuses a text field (the on-screen keyboard)",
               "focus on " + focused);
     }
     await input.type("с");  // Cyrillic es, on the key of the Latin c
-    await web.settle(page);
-    const hintShown = await web.inkWidth(page, hintArea, colour.hardQuestion);
+    await web.settle(view);
+    const hintShown = await web.inkWidth(view, hintArea, colour.hardQuestion);
     check(hintBefore === 0 && hintShown > 150, name + ": a Cyrillic letter brings up the keyboard hint",
           "ink " + hintBefore + " → " + hintShown + " px wide");
-    const hint = await web.inkWidth(page, hintKeysLine, colour.hardQuestion);
+    const hint = await web.inkWidth(view, hintKeysLine, colour.hardQuestion);
     await shot("8-hard-hint");
     await input.erase(1);
-    await web.settle(page);
-    check((await web.inkWidth(page, hintArea, colour.hardQuestion)) === 0, name + ": the hint goes with the letter");
+    await web.settle(view);
+    check((await web.inkWidth(view, hintArea, colour.hardQuestion)) === 0, name + ": the hint goes with the letter");
     await input.type("chiar");
     await input.click(at.hardGo);
-    await web.settle(page);
-    seen = await web.windowPixel(page, [4, 4]);
+    await web.settle(view);
+    seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.hardWrong), name + ": a wrong word turns the hard window red", seen.join(","));
     await shot("9-hard-wrong");
     // The verdict moved the focus to the button; back into the answer box.
@@ -161,8 +175,8 @@ async function walk(page, name, input) {
     await input.erase(5);
     await input.type("chair");
     await input.click(at.hardGo);
-    await web.settle(page);
-    seen = await web.windowPixel(page, [4, 4]);
+    await web.settle(view);
+    seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.hardRight), name + ": the right word turns it green", seen.join(","));
     await shot("10-hard-right");
     await input.click(at.hardHome);
@@ -192,24 +206,24 @@ function listFromFragment(fragment) {
 // A link that carries a list opens the own-words window with it; its easy level is answered
 // wrong and right (the draw is random: each answer is tried until the window turns green),
 // and «Ссылка» gives the same list back in the address.
-async function ownWordsWalk(page, name, input, siteUrl) {
-    const shot = file => web.windowShot(page, path.join(out, name + "-" + file + ".png"));
-    const shown = async (size, what) => check(await web.waitForWindow(page, size), name + ": " + what + " shown");
-    await page.goto(siteUrl + "#" + listFragment(OWN_LIST), {waitUntil: "load"})
+async function ownWordsWalk(view, name, input, siteUrl) {
+    const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
+    const shown = async (size, what, timeout = 20000) => check(await web.waitForWindow(view, size, timeout), name + ": " + what + " shown");
+    await view.goto(siteUrl + "#" + listFragment(OWN_LIST))
         .catch(error => fail(name + ": the link did not load: " + error));
-    if (!(await shown(OWN, "own words from a link"))) return;
+    if (!(await shown(OWN, "own words from a link", 90000))) return;
     await shot("11-own-words");
     await input.click(at.ownEasy);
     if (!(await shown(EASY, "easy level of the list"))) return;
     let wrong = 0, right = 0, other = [];
     for (let question = 0; question < 6; ++question) {
         await input.click(at.easyGo);  // Начать, then Далее
-        await web.settle(page);
+        await web.settle(view);
         for (const choice of [at.easyChoice1, at.easyChoice2, at.easyChoice3]) {
             await input.click(choice);
             await input.click(at.easyGo);
-            await web.settle(page);
-            const seen = await web.windowPixel(page, [4, 4]);
+            await web.settle(view);
+            const seen = await web.windowPixel(view, [4, 4]);
             if (web.near(seen, colour.easyRight)) {
                 if (!right++) await shot("12-own-easy-right");
                 break;
@@ -225,77 +239,149 @@ async function ownWordsWalk(page, name, input, siteUrl) {
           name + ": the list's six easy questions answered wrong and right (red, then green)",
           right + " right, " + wrong + " wrong, other colours: " + other.join(" "));
     await input.click(at.easyGo);  // the last Далее: the end of the run
-    await web.settle(page);
+    await web.settle(view);
     await shot("13-own-easy-end");
     await input.click(at.easyLevels);
-    if (!(await shown(OWN, "the list again after its easy level"))) return;
+    await shown(OWN, "the list again after its easy level");
     await input.click(at.ownLink);
-    await web.settle(page);
-    const fragment = await page.evaluate(() => location.hash);
+    await web.settle(view);
+    const fragment = await view.evaluate(() => location.hash);
     check(listFromFragment(fragment) === OWN_LIST, name + ": «Ссылка» puts the same list into the address",
           fragment.slice(0, 60));
 }
 
+// The page's size in every engine: the widest window (930 x 635) fits.
+const VIEWPORT = {width: 1100, height: 760};
+
+function puppeteerEngine(browser, keys, errors) {
+    return {
+        browser,
+        version: browser.version(),
+        async open() {
+            const page = await browser.newPage();
+            web.collectErrors(page, errors);
+            await page.setViewport(VIEWPORT);
+            return web.puppeteerView(page, keys);
+        },
+        closeView: view => view.page.close(),
+        close: () => browser.close(),
+    };
+}
+
+// How each engine is started and given a page. WebKit's MiniBrowser has one window: a new
+// page is the same one, blank again.
+const engines = {
+    chromium: {
+        start: async (profile, errors) => puppeteerEngine(await web.launch(profile), "devtools", errors),
+        tablet: true,
+    },
+    // Headless, but its WebGL needs the X display's GL (without one: no WebGL context).
+    firefox: {
+        start: async (profile, errors) => puppeteerEngine(await web.launchFirefox(profile), "actions", errors),
+        display: true,
+        // Headless firefox here has no sound output: the context stays suspended and its clock
+        // stands still, with autoplay allowed by its preferences as well.
+        silent: "headless firefox has no sound output here (the context stays suspended, its clock stands still)",
+    },
+    webkit: {
+        display: true,
+        console: "WebDriver classic gives no console log, and MiniBrowser's console output does not come through WebKitWebDriver",
+        async start() {
+            const webkit = await startWebKit();
+            return {
+                version: "WebKitGTK " + webkit.view.version,
+                async open() {
+                    await webkit.view.setViewport(VIEWPORT.width, VIEWPORT.height);
+                    return webkit.view;
+                },
+                closeView: view => view.goto("about:blank"),
+                close: webkit.close,
+            };
+        },
+    },
+};
+
+// Milliseconds from navigation to the first drawn frame of the first window; null: none came.
+async function firstFrame(view) {
+    await web.waitFor(view, () => performance.getEntriesByName("first-window-frame").length > 0, [], 90000);
+    const time = await view.evaluate(() => performance.getEntriesByName("first-window-frame").map(entry => entry.startTime)[0]);
+    return typeof time === "number" ? Math.round(time) : null;
+}
+
 async function main() {
+    if (!engines[engine]) throw new Error("no engine " + engine + "; there are " + Object.keys(engines).join(", "));
+    if (engines[engine].display && !process.env.DISPLAY) throw new Error(engine + " needs an X display (DISPLAY)");
     const server = await web.serve(site);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-smoke-"));
-    const browser = await web.launch(profile);
     const errors = [];
+    const browser = await engines[engine].start(profile, errors);
+    say("browser " + (await browser.version));
     try {
         // Online, with the mouse and the keyboard.
-        let page;
+        let view;
         const only = process.env.TRAINER_SMOKE_ONLY;
         let desktopHint = 0;
         if (!only || only === "desktop") {
-        page = await browser.newPage();
-        web.collectErrors(page, errors);
-        await page.setViewport({width: 1100, height: 760});
-        await page.goto(server.url, {waitUntil: "load"});
-        desktopHint = await walk(page, "online", web.desktopInput(page));
-        check(await web.waitForOfflineCopy(page), "online: the service worker keeps every file of the site");
-        await ownWordsWalk(page, "online", web.desktopInput(page), server.url);
-        await page.close();
+            view = await browser.open();
+            await view.goto(server.url);
+            const frame = await firstFrame(view);
+            // Nothing further can work; the page says why.
+            if (frame === null)
+                throw new Error("no window drawn: " + (await view.evaluate(() => document.getElementById("status").textContent.trim())));
+            say("first frame " + frame + " ms after navigation");
+            desktopHint = await walk(view, "online", web.desktopInput(view));
+            check(await web.waitForOfflineCopy(view), "online: the service worker keeps every file of the site");
+            await ownWordsWalk(view, "online", web.desktopInput(view), server.url);
+            await browser.closeView(view);
 
-        // Offline: the server stopped and the network cut off; the same profile.
-        await server.stop();
-        page = await browser.newPage();
-        web.collectErrors(page, errors);
-        await page.setViewport({width: 1100, height: 760});
-        await page.setOfflineMode(true);
-        await page.goto(server.url, {waitUntil: "load"}).catch(error => fail("offline: the page did not load: " + error));
-        await walk(page, "offline", web.desktopInput(page));
-        await ownWordsWalk(page, "offline", web.desktopInput(page), server.url);
-        await page.close();
+            // Offline: the server stopped (and where the engine can, the network cut off); the
+            // same profile. Whatever loads now comes from the service worker's cache.
+            await server.stop();
+            view = await browser.open();
+            if (view.page) {
+                await view.page.setOfflineMode(true).then(() => say("offline: the network cut off as well"),
+                                                          error => say("offline: the network stays on: " + error.message));
+            }
+            await view.goto(server.url).catch(error => fail("offline: the page did not load: " + error));
+            say("first frame from the offline copy: " + ((await firstFrame(view)) ?? "none") + " ms");
+            await walk(view, "offline", web.desktopInput(view));
+            await ownWordsWalk(view, "offline", web.desktopInput(view), server.url);
+            await browser.closeView(view);
         }
 
         // A tablet in portrait, taps only, the on-screen keyboard's typing: a fresh profile.
-        const restarted = await web.serve(site);
-        const context = await browser.createBrowserContext();
-        page = await context.newPage();
-        web.collectErrors(page, errors);
-        await web.emulateTablet(page);
-        await page.goto(restarted.url, {waitUntil: "load"});
-        const tabletHint = await walk(page, "touch", web.touchInput(page));
-        if (desktopHint && tabletHint)
-            check(tabletHint > desktopHint + 60, "touch: the hint names the tablet's keys (longer than the desktop's)",
-                  desktopHint + " and " + tabletHint + " px");
-        await page.close();
-        await context.close();
-        await restarted.stop();
+        if (engines[engine].tablet && (!only || only === "touch")) {
+            const restarted = await web.serve(site);
+            const context = await browser.browser.createBrowserContext();
+            const page = await context.newPage();
+            web.collectErrors(page, errors);
+            await web.emulateTablet(page);
+            await page.goto(restarted.url, {waitUntil: "load"});
+            view = web.puppeteerView(page);
+            const tabletHint = await walk(view, "touch", web.touchInput(view));
+            if (desktopHint && tabletHint)
+                check(tabletHint > desktopHint + 60, "touch: the hint names the tablet's keys (longer than the desktop's)",
+                      desktopHint + " and " + tabletHint + " px");
+            await page.close();
+            await context.close();
+            await restarted.stop();
+        }
     } finally {
         await browser.close();
         await server.stop();
         fs.rmSync(profile, {recursive: true, force: true});
     }
     const serious = errors.filter(text => !/favicon|ERR_INTERNET_DISCONNECTED/.test(text));
-    check(serious.length === 0, "no errors on the pages' consoles", serious.slice(0, 5).join(" | "));
-    console.log("Screenshots in " + out);
-    console.log(passes + " passed, " + failures + " failed");
+    if (engines[engine].console) skip("no errors on the pages' consoles", engines[engine].console);
+    else check(serious.length === 0, "no errors on the pages' consoles", serious.slice(0, 5).join(" | "));
+    say("screenshots in " + out);
+    say(passes + " passed, " + failures + " failed, " + skips + " skipped");
     process.exit(failures ? 1 : 0);
 }
 
 main().catch(error => {
     console.error(error);
-    console.log(passes + " passed, " + (failures + 1) + " failed");
+    say("FAIL the walk stopped: " + error.message);
+    say(passes + " passed, " + (failures + 1) + " failed, " + skips + " skipped");
     process.exit(1);
 });

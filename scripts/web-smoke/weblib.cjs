@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the smoke test and the start-up benchmark share: a server for the site, Debian's
-// chromium through puppeteer-core, the trainer's window on the page, input by mouse and keys
-// or by taps, and pixels read back from screenshots.
+// chromium and firefox-esr through puppeteer-core, the trainer's window on the page, input by
+// mouse and keys or by taps, and pixels read back from screenshots.
+//
+// The helpers below work on a view: a page with goto, evaluate, click at a viewport point,
+// type, backspace and a PNG screenshot; puppeteerView makes one of a puppeteer page,
+// webdriver.cjs one of a WebDriver session. A bare puppeteer page is taken as well.
 "use strict";
+const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const {spawn} = require("child_process");
@@ -47,6 +52,66 @@ function launch(profile) {
     });
 }
 
+// Over WebDriver BiDi; the profile is one puppeteer fills with its preferences.
+function launchFirefox(profile) {
+    return puppeteer.launch({
+        browser: "firefox",
+        executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+        headless: true,
+        userDataDir: profile,
+        protocolTimeout: 120000,
+    });
+}
+
+// Real key events with key, code and text (Qt reads these), on the Russian layout's key for
+// a Cyrillic letter; chromium's keyboard over DevTools would insert a Cyrillic letter as text.
+const russian = "йцукенгшщзхъфывапролджэячсмитьбю";
+const latin = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
+const codes = {"[": "BracketLeft", "]": "BracketRight", ";": "Semicolon", "'": "Quote", ",": "Comma", ".": "Period"};
+function devToolsKeys(page) {
+    let session = null;
+    const cdp = async () => session || (session = await page.createCDPSession());
+    async function key(keyName, code, text, keyCode) {
+        const s = await cdp();
+        const event = {key: keyName, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode};
+        await s.send("Input.dispatchKeyEvent", {type: "keyDown", ...event, ...(text ? {text, unmodifiedText: text} : {})});
+        await s.send("Input.dispatchKeyEvent", {type: "keyUp", ...event});
+    }
+    return {
+        async type(text) {
+            for (const c of text) {
+                const physical = russian.includes(c) ? latin[russian.indexOf(c)] : c;
+                await key(c, codes[physical] || "Key" + physical.toUpperCase(), c, physical.toUpperCase().charCodeAt(0));
+            }
+        },
+        async backspace(count) {
+            for (let i = 0; i < count; ++i) await key("Backspace", "Backspace", "", 8);
+        },
+    };
+}
+
+// keys: "devtools" (chromium) or "actions" (puppeteer's keyboard, which over WebDriver BiDi
+// sends every letter as a key).
+function puppeteerView(page, keys = "devtools") {
+    const keyboard = keys === "devtools" ? devToolsKeys(page) : {
+        type: text => page.keyboard.type(text),
+        async backspace(count) {
+            for (let i = 0; i < count; ++i) await page.keyboard.press("Backspace");
+        },
+    };
+    return {
+        isView: true,
+        page,
+        goto: url => page.goto(url, {waitUntil: "load"}),
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        click: (x, y) => page.mouse.click(x, y, {delay: 30}),
+        type: keyboard.type,
+        backspace: keyboard.backspace,
+        screenshot: async () => Buffer.from(await page.screenshot({type: "png"})),
+    };
+}
+const asView = target => target.isView ? target : puppeteerView(target);
+
 function collectErrors(page, errors) {
     page.on("pageerror", error => errors.push(String(error)));
     page.on("console", message => {
@@ -65,82 +130,76 @@ async function emulateTablet(page) {
     await page.setViewport({width: 800, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
 }
 
-const frames = page => page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+const frames = view => asView(view).evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+const sleep = ms => new Promise(done => setTimeout(done, ms));
 
 // Lets Qt handle what came in and draw it.
-async function settle(page, ms = 250) {
-    await frames(page);
-    await new Promise(done => setTimeout(done, ms));
-    await frames(page);
+async function settle(view, ms = 250) {
+    await frames(view);
+    await sleep(ms);
+    await frames(view);
+}
+
+// Polls a function on the page until it gives something true; false when time runs out (a
+// page still loading counts as not yet).
+async function waitFor(view, fn, args = [], timeout = 10000, every = 50) {
+    view = asView(view);
+    const until = Date.now() + timeout;
+    for (;;) {
+        if (await view.evaluate(fn, ...args).catch(() => false)) return true;
+        if (Date.now() > until) return false;
+        await sleep(every);
+    }
 }
 
 // Waits until the page holds the window of this size (the program sizes the page to each
 // window as it shows) and it is drawn.
-async function waitForWindow(page, [width, height], timeout = 90000) {
-    try {
-        await page.waitForFunction((w, h) => document.body.style.width === w + "px" && document.body.style.height === h + "px" &&
-                                       document.getElementById("status").hidden,
-                                   {timeout, polling: 50}, width, height);
-    } catch (error) {
-        return false;
-    }
-    await settle(page, 400);
-    return true;
+async function waitForWindow(view, [width, height], timeout = 90000) {
+    const shown = await waitFor(view, (w, h) => document.body.style.width === w + "px" && document.body.style.height === h + "px" &&
+                                    document.getElementById("status").hidden,
+                                [width, height], timeout);
+    if (shown) await settle(view, 400);
+    return shown;
 }
 
 // A point of the window in the coordinates that input events and screenshots use: the
 // visual viewport's, which a phone's browser scales and scrolls.
-async function toViewport(page, [x, y]) {
-    return page.evaluate((x, y) => {
+async function toViewport(view, [x, y]) {
+    return asView(view).evaluate((x, y) => {
         const body = document.body.getBoundingClientRect();
         const view = visualViewport;
         return [(body.left + x - view.offsetLeft) * view.scale, (body.top + y - view.offsetTop) * view.scale];
     }, x, y);
 }
 
-function desktopInput(page) {
-    let session = null;
-    const cdp = async () => session || (session = await page.createCDPSession());
-    // Real key events with key, code and text (Qt reads these), on the Russian layout's key
-    // for a Cyrillic letter.
-    const russian = "йцукенгшщзхъфывапролджэячсмитьбю";
-    const latin = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
-    const codes = {"[": "BracketLeft", "]": "BracketRight", ";": "Semicolon", "'": "Quote", ",": "Comma", ".": "Period"};
-    async function key(keyName, code, text, keyCode) {
-        const s = await cdp();
-        const event = {key: keyName, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode};
-        await s.send("Input.dispatchKeyEvent", {type: "keyDown", ...event, ...(text ? {text, unmodifiedText: text} : {})});
-        await s.send("Input.dispatchKeyEvent", {type: "keyUp", ...event});
-    }
+function desktopInput(view) {
     return {
         async click(point) {
-            const [x, y] = await toViewport(page, point);
-            await page.mouse.click(x, y, {delay: 30});
-            await settle(page, 150);
+            const [x, y] = await toViewport(view, point);
+            await view.click(x, y);
+            await settle(view, 150);
         },
         async type(text) {
-            for (const c of text) {
-                const physical = russian.includes(c) ? latin[russian.indexOf(c)] : c;
-                const code = codes[physical] || "Key" + physical.toUpperCase();
-                await key(c, code, c, physical.toUpperCase().charCodeAt(0));
-            }
-            await settle(page, 100);
+            await view.type(text);
+            await settle(view, 100);
         },
         async erase(count) {
-            for (let i = 0; i < count; ++i) await key("Backspace", "Backspace", "", 8);
-            await settle(page, 100);
+            await view.backspace(count);
+            await settle(view, 100);
         },
     };
 }
 
-// Taps for clicks; letters as an on-screen keyboard gives them (inserted text).
-function touchInput(page) {
+// Taps for clicks; letters as an on-screen keyboard gives them (inserted text). Chromium only:
+// touch and inserted text go through DevTools.
+function touchInput(view) {
+    const page = view.page;
     let session = null;
     const cdp = async () => session || (session = await page.createCDPSession());
     const tap = async point => {
-        const [x, y] = await toViewport(page, point);
+        const [x, y] = await toViewport(view, point);
         await page.touchscreen.tap(x, y);
-        await settle(page, 150);
+        await settle(view, 150);
     };
     return {
         click: tap,
@@ -152,12 +211,12 @@ function touchInput(page) {
             for (let step = 1; step <= 10; ++step)
                 await page.touchscreen.touchMove(x0 + (x1 - x0) * step / 10, y0 + (y1 - y0) * step / 10);
             await page.touchscreen.touchEnd();
-            await settle(page, 300);
+            await settle(view, 300);
         },
         async type(text) {
             const s = await cdp();
             for (const c of text) await s.send("Input.insertText", {text: c});
-            await settle(page, 100);
+            await settle(view, 100);
         },
         async erase(count) {
             const s = await cdp();
@@ -166,29 +225,29 @@ function touchInput(page) {
                 await s.send("Input.dispatchKeyEvent", {type: "keyDown", ...event});
                 await s.send("Input.dispatchKeyEvent", {type: "keyUp", ...event});
             }
-            await settle(page, 100);
+            await settle(view, 100);
         },
     };
 }
 
 // The whole visible page, decoded: {width, height, rgba}.
-async function viewportPixels(page) {
-    return decodePng(Buffer.from(await page.screenshot({type: "png"})));
+async function viewportPixels(view) {
+    return decodePng(await asView(view).screenshot());
 }
 
-async function windowPixel(page, point) {
-    const image = await viewportPixels(page);
-    const [x, y] = (await toViewport(page, point)).map(Math.round);
+async function windowPixel(view, point) {
+    const image = await viewportPixels(view);
+    const [x, y] = (await toViewport(view, point)).map(Math.round);
     const i = 4 * (y * image.width + x);
     return [image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]];
 }
 
 // The width of what is drawn in an area of the window on a background colour: from the
 // leftmost to the rightmost pixel that is not that colour (0: nothing).
-async function inkWidth(page, [x0, y0, w, h], background) {
-    const image = await viewportPixels(page);
-    const [left, top] = await toViewport(page, [x0, y0]);
-    const [right, bottom] = await toViewport(page, [x0 + w, y0 + h]);
+async function inkWidth(view, [x0, y0, w, h], background) {
+    const image = await viewportPixels(view);
+    const [left, top] = await toViewport(view, [x0, y0]);
+    const [right, bottom] = await toViewport(view, [x0 + w, y0 + h]);
     let first = Infinity, last = -Infinity;
     for (let y = Math.ceil(top); y < Math.floor(bottom); ++y)
         for (let x = Math.ceil(left); x < Math.floor(right); ++x) {
@@ -206,33 +265,45 @@ function near(seen, wanted, tolerance = 8) {
 }
 
 // A screenshot of the window alone where the page is not scaled, else of what the screen
-// shows.
-async function windowShot(page, file) {
-    const view = await page.evaluate(() => {
+// shows. Cut from the viewport's screenshot here, the same in every engine (a clip beyond the
+// viewport would resize the page for the moment, which Qt would notice).
+async function windowShot(view, file) {
+    view = asView(view);
+    const box = await view.evaluate(() => {
         const body = document.body.getBoundingClientRect();
-        return {scale: visualViewport.scale, x: body.left + scrollX, y: body.top + scrollY, width: body.width, height: body.height};
+        return {scale: visualViewport.scale, x: body.left, y: body.top, width: body.width, height: body.height};
     });
-    if (Math.abs(view.scale - 1) > 0.01) return page.screenshot({path: file});
-    // Not beyond the viewport: that resizes the page for the moment, which Qt would notice.
-    return page.screenshot({path: file, captureBeyondViewport: false,
-                            clip: {x: view.x, y: view.y, width: view.width, height: view.height}});
+    const png = await view.screenshot();
+    if (Math.abs(box.scale - 1) > 0.01) return fs.writeFileSync(file, png);
+    const image = decodePng(png);
+    const left = Math.max(0, Math.round(box.x)), top = Math.max(0, Math.round(box.y));
+    const width = Math.min(Math.round(box.width), image.width - left), height = Math.min(Math.round(box.height), image.height - top);
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let y = 0; y < height; ++y)
+        image.rgba.copy(rgba, y * width * 4, 4 * ((top + y) * image.width + left), 4 * ((top + y) * image.width + left + width));
+    fs.writeFileSync(file, encodePng({width, height, rgba}));
 }
 
-async function waitForSound(page, played) {
-    await page.waitForFunction(n => globalThis.trainerSound && globalThis.trainerSound.played >= n,
-                               {timeout: 10000, polling: 50}, played).catch(() => {});
-    return page.evaluate(() => {
+// What the page shows of the trainer's sound once it has played `played` words (or 10 s on).
+async function waitForSound(view, played) {
+    await waitFor(view, n => globalThis.trainerSound && globalThis.trainerSound.played >= n, [played]);
+    // Whether the context's clock runs: it stands still where the engine has no output.
+    return asView(view).evaluate(async () => {
         const sound = globalThis.trainerSound;
-        return sound ? {played: sound.played, state: sound.context ? sound.context.state : "none", seconds: sound.duration}
-                     : {played: 0, state: "no sound object"};
+        if (!sound) return {played: 0, state: "no sound object"};
+        const clock = sound.context ? sound.context.currentTime : 0;
+        await new Promise(done => setTimeout(done, 300));
+        return {requested: sound.requested, played: sound.played, state: sound.context ? sound.context.state : "none",
+                seconds: sound.duration, clock: sound.context ? Math.round((sound.context.currentTime - clock) * 1000) + " ms in 300" : "none"};
     });
 }
 
 // Whether the service worker controls the page and its cache holds every file it lists.
-async function waitForOfflineCopy(page, timeout = 60000) {
+async function waitForOfflineCopy(view, timeout = 60000) {
+    view = asView(view);
     const until = Date.now() + timeout;
     while (Date.now() < until) {
-        const state = await page.evaluate(async () => {
+        const state = await view.evaluate(async () => {
             if (!navigator.serviceWorker || !navigator.serviceWorker.controller && !globalThis.trainerPage.offlineReady) return null;
             const worker = await (await fetch("sw.js", {cache: "no-store"})).text();
             const files = JSON.parse(/const FILES = (\[[^\]]*\])/.exec(worker)[1]);
@@ -252,7 +323,7 @@ async function waitForOfflineCopy(page, timeout = 60000) {
     return false;
 }
 
-// PNG as chromium writes it: 8 bits per channel, RGB or RGBA, not interlaced.
+// PNG as the engines write it: 8 bits per channel, RGB or RGBA, not interlaced.
 function decodePng(buffer) {
     let offset = 8, width = 0, height = 0, type = 0;
     const data = [];
@@ -299,5 +370,24 @@ function decodePng(buffer) {
     return {width, height, rgba};
 }
 
-module.exports = {serve, launch, collectErrors, emulateTablet, settle, waitForWindow, toViewport, desktopInput, touchInput,
+// RGBA, 8 bits per channel, unfiltered.
+function encodePng({width, height, rgba}) {
+    const raw = Buffer.alloc(height * (width * 4 + 1));
+    for (let y = 0; y < height; ++y) rgba.copy(raw, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+    const chunk = (kind, body) => {
+        const head = Buffer.alloc(8), tail = Buffer.alloc(4);
+        head.writeUInt32BE(body.length);
+        head.write(kind, 4, "latin1");
+        tail.writeUInt32BE(zlib.crc32(Buffer.concat([head.subarray(4), body])));
+        return Buffer.concat([head, body, tail]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width);
+    header.writeUInt32BE(height, 4);
+    header.set([8, 6, 0, 0, 0], 8);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]), chunk("IHDR", header),
+                          chunk("IDAT", zlib.deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
+}
+
+module.exports = {serve, launch, launchFirefox, puppeteerView, sleep, waitFor, encodePng, collectErrors, emulateTablet, settle, waitForWindow, toViewport, desktopInput, touchInput,
                   windowPixel, inkWidth, near, windowShot, waitForSound, waitForOfflineCopy, decodePng, puppeteer, frames};
