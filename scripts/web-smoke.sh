@@ -9,7 +9,9 @@
 # played through Web Audio), the hard level (the keyboard hint for a Cyrillic letter, a wrong
 # and a right word, typed as real key events), a teacher's list from a link; then the same
 # from the service worker's cache with the server stopped; in chromium also as a tablet in
-# portrait, with taps only. Firefox and WebKit get a virtual X display (firefox's WebGL needs
+# portrait, with taps only. Then an update of the site while the old one is kept offline: a
+# second version served from the same address, whole and with its download cut half-way
+# (chromium and firefox). Firefox and WebKit get a virtual X display (firefox's WebGL needs
 # its GL). Lines start with the engine; screenshots go to OUTPUT_FOLDER/ENGINE/; look at them.
 #
 # Usage: web-smoke.sh SITE_FOLDER OUTPUT_FOLDER [NPM_FOLDER]
@@ -41,6 +43,14 @@ failed=()
 for engine in $engines; do
     rm -rf "${out:?}/$engine"
     TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/smoke.cjs" "$engine" "$site" "$out/$engine" || failed+=("$engine")
+done
+# An update of the site over the offline copy, whole and cut half-way, where puppeteer drives
+# the engine (WebDriver classic cannot see the browser's caches from outside a page of the
+# site it has just left, and stopping its server mid-visit is what the puppeteer engines do).
+for engine in $engines; do
+    [[ $engine == webkit ]] && continue
+    TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/update.cjs" "$engine" "$site" \
+        "$here/../packaging/web/sw.js.in" "$out/$engine" || failed+=("$engine (update)")
 done
 if ((${#failed[@]})); then
     echo "Smoke test failed in: ${failed[*]}"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site updated while pupils have the old one in their offline copy, in Debian's chromium
-// through puppeteer-core. Version 1 is visited; version 2 (the same site with a changed
+// or firefox-esr through puppeteer-core. Version 1 is visited; version 2 (the same site with a changed
 // program) is served from the same address and visited; the server is stopped and the page
 // loaded again: the trainer starts, of one version, and one copy is kept. Then, with a fresh
 // profile, the same with the download of version 2's program cut half-way: version 1 keeps
 // starting offline, and a later whole download brings version 2.
 //
-// Usage: node update.cjs SITE_FOLDER SERVICE_WORKER_TEMPLATE OUTPUT_FOLDER
+// Usage: node update.cjs ENGINE SITE_FOLDER SERVICE_WORKER_TEMPLATE OUTPUT_FOLDER   (ENGINE: chromium or firefox)
 // (TRAINER_NPM_FOLDER: the folder whose node_modules holds puppeteer-core)
 "use strict";
 const fs = require("fs");
@@ -17,9 +17,10 @@ const {execFileSync} = require("child_process");
 const web = require("./weblib.cjs");
 const {offlineCopies: copies, waitForOfflineCopy: waitForCopies, isOnlyCopy} = require("./offline.cjs");
 
-const [site, workerTemplate, out] = process.argv.slice(2);
-if (!site || !workerTemplate || !out) {
-    console.error("usage: node update.cjs SITE_FOLDER SERVICE_WORKER_TEMPLATE OUTPUT_FOLDER");
+const [engine, site, workerTemplate, out] = process.argv.slice(2);
+const launchers = {chromium: web.launch, firefox: web.launchFirefox};
+if (!launchers[engine] || !site || !workerTemplate || !out) {
+    console.error("usage: node update.cjs chromium|firefox SITE_FOLDER SERVICE_WORKER_TEMPLATE OUTPUT_FOLDER");
     process.exit(2);
 }
 fs.mkdirSync(out, {recursive: true});
@@ -29,10 +30,10 @@ let failures = 0, passes = 0;
 function check(condition, text, detail) {
     if (condition) {
         passes += 1;
-        console.log("PASS update: " + text);
+        console.log(engine + " PASS update: " + text);
     } else {
         failures += 1;
-        console.log("FAIL update: " + text + (detail ? " (" + detail + ")" : ""));
+        console.log(engine + " FAIL update: " + text + (detail ? " (" + detail + ")" : ""));
     }
     return condition;
 }
@@ -112,7 +113,7 @@ async function visit(browser, url, shot) {
     page.on("pageerror", error => errors.push(String(error)));
     await page.goto(url, {waitUntil: "load"}).catch(error => errors.push(String(error)));
     const shown = await web.waitForWindow(page, MAIN, 60000);
-    if (shot) await web.windowShot(page, path.join(out, shot));
+    if (shot) await web.windowShot(page, path.join(out, engine + "-" + shot));
     const loaded = await page.evaluate(() => ({
         page: /const siteVersion = "([^"]*)"/.exec(document.documentElement.innerHTML)[1],
         program: performance.getEntriesByType("resource").map(entry => entry.name)
@@ -123,7 +124,7 @@ async function visit(browser, url, shot) {
 
 async function scenario(name, server, first, second, cutProgram) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-update-"));
-    const browser = await web.launch(profile);
+    const browser = await launchers[engine](profile);
     const [v1, v2] = [siteVersionOf(first), siteVersionOf(second.folder)];
     try {
         server.state.folder = first;
@@ -193,10 +194,10 @@ async function scenario(name, server, first, second, cutProgram) {
     } finally {
         fs.rmSync(secondFolder, {recursive: true, force: true});
     }
-    console.log(passes + " passed, " + failures + " failed");
+    console.log(engine + " update: " + passes + " passed, " + failures + " failed");
     process.exit(failures ? 1 : 0);
 })().catch(error => {
     console.error(error);
-    console.log(passes + " passed, " + (failures + 1) + " failed");
+    console.log(engine + " update: " + passes + " passed, " + (failures + 1) + " failed");
     process.exit(1);
 });

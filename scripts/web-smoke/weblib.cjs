@@ -11,6 +11,7 @@ const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 const {spawn} = require("child_process");
+const offline = require("./offline.cjs");
 const puppeteer = require(require.resolve("puppeteer-core", {paths: [process.env.TRAINER_NPM_FOLDER || __dirname]}));
 
 // python3 -m http.server on a free port of 127.0.0.1 (a service worker needs localhost or
@@ -298,29 +299,17 @@ async function waitForSound(view, played) {
     });
 }
 
-// Whether the service worker controls the page and its cache holds every file it lists.
+// Whether the browser keeps one offline copy of the site, complete, of the page's version.
 async function waitForOfflineCopy(view, timeout = 60000) {
     view = asView(view);
-    const until = Date.now() + timeout;
-    while (Date.now() < until) {
-        const state = await view.evaluate(async () => {
-            if (!navigator.serviceWorker || !navigator.serviceWorker.controller && !globalThis.trainerPage.offlineReady) return null;
-            const worker = await (await fetch("sw.js", {cache: "no-store"})).text();
-            const files = JSON.parse(/const FILES = (\[[^\]]*\])/.exec(worker)[1]);
-            const name = "spelling-trainer-" + /const CACHE = "spelling-trainer-([^"]*)"/.exec(worker)[1];
-            if (!(await caches.has(name))) return null;
-            const cache = await caches.open(name);
-            const missing = [];
-            for (const file of files) if (!(await cache.match(file))) missing.push(file);
-            return {files: files.length, missing};
-        }).catch(() => null);
-        if (state && state.missing.length === 0) {
-            console.log("  offline copy: " + state.files + " files");
-            return true;
-        }
-        await new Promise(done => setTimeout(done, 500));
+    const version = await view.evaluate(() => /const siteVersion = "([^"]*)"/.exec(document.documentElement.innerHTML)[1])
+        .catch(() => null);
+    const seen = await offline.waitForOfflineCopy(view, version, timeout);
+    if (!offline.isOnlyCopy(seen, version)) {
+        console.log("  offline copies: " + JSON.stringify(seen) + ", the page's version " + version);
+        return false;
     }
-    return false;
+    return true;
 }
 
 // PNG as the engines write it: 8 bits per channel, RGB or RGBA, not interlaced.
