@@ -180,7 +180,11 @@ Qt::WindowFlags platformWindowFlags()
 bool placeWindowOnPage(const QWidget *window)
 {
 #ifdef Q_OS_WASM
-    fitPageTo(window->width(), window->height());
+    // A window of fixed size at that size: Qt may have given a hidden window the page's size
+    // of the moment (that of the window shown last) while the page changed around it.
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    const QSize size = fixed ? window->minimumSize() : window->size();
+    fitPageTo(size.width(), size.height());
     return true;
 #else
     Q_UNUSED(window);
