@@ -26,7 +26,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 echo "== Debian packages"
 extra=()
 command -v npm >/dev/null || extra+=(npm)
-bash scripts/setup.sh emscripten binaryen chromium firefox-esr webkit2gtk-driver brotli python3-fonttools ninja-build dpkg-dev gzip "${extra[@]}"
+bash scripts/setup.sh emscripten binaryen chromium firefox-esr webkit2gtk-driver brotli python3-fonttools ninja-build dpkg-dev gzip lame \
+    pngquant wabt "${extra[@]}"
 mkdir -p "$cache" "$out"
 
 echo "== Qt for WebAssembly"

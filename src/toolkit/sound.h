@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Short sounds built into the program (WAV resources), played without waiting for them.
+// Short sounds built into the program (WAV resources; MP3 in the browser), played without
+// waiting for them.
 // One implementation per platform, chosen by the build: Qt Multimedia on Linux, in a module
 // loaded with the first sound (sound_linux.cpp, sound_qt.cpp), the system's PlaySound on
 // Windows (sound_windows.cpp), Web Audio in the browser (sound_web.cpp). Where no sound can
@@ -8,7 +9,7 @@
 
 class QString;
 
-// Starts playing the WAV resource at `resourcePath` (":/speech/hat.wav") and returns at
+// Starts playing the sound resource at `resourcePath` (":/speech/hat") and returns at
 // once; a sound still playing stops first. Everything the playing needs is set up on the
 // first call, not at start-up. A path that names no resource plays nothing.
 void playSound(const QString &resourcePath);

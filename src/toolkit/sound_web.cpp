@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound in the browser: Web Audio decodes the recording's bytes and plays them. Browsers
+// Sound in the browser: Web Audio decodes the recording's bytes (MP3) and plays them. Browsers
 // play nothing until the person using the page has clicked, tapped or pressed a key, so
 // the audio context is made (or resumed) by the pupil's first such gesture; a word asked
 // for before that is not heard. The page can read what was played from
@@ -40,9 +40,10 @@ EM_JS(int, hasWebAudio, (), { return (globalThis.AudioContext || globalThis.webk
 // clang-format on
 
 // Copies the bytes (the wasm memory may move), stops the word still playing and plays the
-// new one once decoded; a word asked for while an earlier one decodes wins.
+// new one once decoded, from `lead` seconds on; a word asked for while an earlier one
+// decodes wins.
 // clang-format off
-EM_JS(void, playWave, (const char *bytes, int size), {
+EM_JS(void, playRecording, (const char *bytes, int size, double lead), {
     const sound = globalThis.trainerSound;
     if (!sound || !sound.context) return;
     const data = HEAPU8.slice(bytes, bytes + size).buffer;
@@ -56,10 +57,10 @@ EM_JS(void, playWave, (const char *bytes, int size), {
         const source = sound.context.createBufferSource();
         source.buffer = buffer;
         source.connect(sound.context.destination);
-        source.start();
+        source.start(0, lead);
         sound.source = source;
         sound.played += 1;
-        sound.duration = buffer.duration;
+        sound.duration = buffer.duration - lead;
     }, () => {});
 });
 // clang-format on
@@ -96,6 +97,24 @@ EM_JS(void, loadVoices, (), {
 });
 // clang-format on
 
+// The silence every decoder puts before the sound of an MP3 recording, in seconds: lame's
+// encoder delay (576 samples) and the synthesis filter's (529). The recordings carry no
+// gapless tag (none fits in their small frames), so no browser skips it on its own; Chromium
+// and Firefox were measured to start the word these 1105 samples late. Nothing for bytes
+// that are not an MPEG Layer III stream.
+double mp3Lead(const QByteArray &bytes)
+{
+    if (bytes.size() < 4) return 0;
+    const auto byte = [&bytes](int i) { return quint8(bytes[i]); };
+    if (byte(0) != 0xFF || (byte(1) & 0xE6) != 0xE2) return 0;
+    static constexpr int rates[4][3] = {
+        {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};  // by version
+    const int version = (byte(1) >> 3) & 3;
+    const int rateIndex = (byte(2) >> 2) & 3;
+    if (rateIndex == 3 || rates[version][rateIndex] == 0) return 0;
+    return (576 + 529) / double(rates[version][rateIndex]);
+}
+
 // Before the first window shows, so that the very first click already unlocks.
 [[maybe_unused]] const bool unlockInstalled = (installSoundUnlock(), loadVoices(), true);
 
@@ -105,8 +124,8 @@ void playSound(const QString &resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray wave = file.readAll();
-    playWave(wave.constData(), int(wave.size()));
+    const QByteArray recording = file.readAll();
+    playRecording(recording.constData(), int(recording.size()), mp3Lead(recording));
 }
 
 bool soundPlayerReady() { return hasWebAudio() != 0; }

@@ -93,12 +93,12 @@ SpokenWords deriveSpokenWords(const WordListFile &file)
     return result;
 }
 
-QString speechFileName(const QString &spoken)
+QString speechName(const QString &spoken)
 {
     QString name = spoken;
     for (QChar &c : name)
         if (c < QLatin1Char('a') || c > QLatin1Char('z')) c = QLatin1Char('_');
-    return name + QStringLiteral(".wav");
+    return name;
 }
 
-QString speechResourcePath(const QString &spoken) { return QStringLiteral(":/speech/") + speechFileName(spoken); }
+QString speechResourcePath(const QString &spoken) { return QStringLiteral(":/speech/") + speechName(spoken); }

@@ -43,7 +43,8 @@ struct SpokenWords {
 // list: both groups of each pair) and derives the spoken word of every question.
 SpokenWords deriveSpokenWords(const WordListFile &file);
 
-// The resource that holds a spoken word's recording: ":/speech/teddy_bear.wav".
+// The resource that holds a spoken word's recording: ":/speech/teddy_bear". It has no
+// suffix: the desktop builds carry WAV recordings, the browser build MP3 ones.
 QString speechResourcePath(const QString &spoken);
-// Its file name alone: "teddy_bear.wav".
-QString speechFileName(const QString &spoken);
+// Its name alone, which the recording files are named by: "teddy_bear".
+QString speechName(const QString &spoken);

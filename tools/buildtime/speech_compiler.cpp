@@ -2,9 +2,10 @@
 // Build step: derives the spoken word of every question from the word list file, has the
 // speech synthesiser flite say each word once, trims the silence around it and writes the
 // recordings with a resource file that builds them into the program.
-// Usage: speech_compiler wordlists.json pronunciation.json flite voice output-folder
-// A word whose recording is there already, made from the same text with the same voice,
-// is not synthesised again.
+// Usage: speech_compiler wordlists.json pronunciation.json flite voice output-folder [lame]
+// With lame named (the browser build), the resource file holds MP3 copies of the recordings
+// instead, an eighth of the size. A word whose recording is there already, made from the
+// same text with the same voice, is not synthesised or encoded again.
 
 #include "wordbanks/spokenwords.h"
 #include "wordbanks/wordlistfile.h"
@@ -134,6 +135,26 @@ QByteArray wavFile(const QList<qint16> &samples)
     return wav;
 }
 
+// 32 kbit/s constant: the whole band of the 16 kHz recordings stays (lame cuts 24 kbit/s at
+// 5.8 kHz, which dulls the s, f and th that tell words apart), while its variable rates
+// come out larger at this sample rate. No gapless tag fits in a frame this small, so every
+// decoder starts with the same lead of silence, which the player skips (sound_web.cpp).
+void encodeMp3(const QString &lame, const QString &wavPath, const QString &mp3Path)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(lame, {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
+                         QStringLiteral("32"), wavPath, mp3Path});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        fail(
+            QStringLiteral("%1 could not encode %2: %3").arg(lame, wavPath, QString::fromLocal8Bit(process.readAll())));
+    // MPEG-2 Layer III at 16 kHz, mono, as the player expects.
+    const QByteArray mp3 = readFile(mp3Path);
+    if (mp3.size() < 4 || quint8(mp3[0]) != 0xFF || (quint8(mp3[1]) & 0xFE) != 0xF2 || (quint8(mp3[2]) & 0x0C) != 0x08
+        || (quint8(mp3[3]) & 0xC0) != 0xC0)
+        fail(mp3Path + QStringLiteral(": lame wrote no 16 kHz mono MPEG-2 Layer III stream"));
+}
+
 QByteArray synthesise(const QString &flite, const QString &voice, const QString &text, const QString &scratch)
 {
     QProcess process;
@@ -147,8 +168,9 @@ QByteArray synthesise(const QString &flite, const QString &voice, const QString 
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: speech_compiler wordlists.json pronunciation.json flite voice output-folder\n");
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr,
+                     "usage: speech_compiler wordlists.json pronunciation.json flite voice output-folder [lame]\n");
         return 2;
     }
     const QString listsPath = QString::fromLocal8Bit(argv[1]);
@@ -156,6 +178,8 @@ int main(int argc, char **argv)
     const QString flite = QString::fromLocal8Bit(argv[3]);
     const QString voice = QString::fromLocal8Bit(argv[4]);
     const QDir out(QString::fromLocal8Bit(argv[5]));
+    const QString lame = argc == 7 ? QString::fromLocal8Bit(argv[6]) : QString();
+    const QFileInfo tool(QString::fromLocal8Bit(argv[0]));
     if (!out.mkpath(QStringLiteral("words"))) fail(out.path() + QStringLiteral(": cannot be made"));
 
     const WordListFile file = parseWordLists(readFile(listsPath));
@@ -168,7 +192,7 @@ int main(int argc, char **argv)
     QMap<QString, QString> byFile;
     for (const SpokenWordSource &w : spoken.words) {
         if (words.contains(w.word)) continue;
-        const QString name = speechFileName(w.word);
+        const QString name = speechName(w.word);
         if (byFile.contains(name))
             fail(listsPath
                  + QStringLiteral(": error: %1: \"%2\" and \"%3\" would share the recording %4")
@@ -184,31 +208,40 @@ int main(int argc, char **argv)
     qint64 bytes = 0;
     QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/speech\">\n");
     for (auto it = words.cbegin(); it != words.cend(); ++it) {
-        const QString name = speechFileName(it.key());
+        const QString name = speechName(it.key());
         const QString text = pronunciations.value(it.key(), it.key());
-        const QString wavPath = folder.filePath(name);
+        const QString wavPath = folder.filePath(name + QStringLiteral(".wav"));
+        const QString mp3Path = folder.filePath(name + QStringLiteral(".mp3"));
         const QString notePath = wavPath + QStringLiteral(".said");
         const QByteArray note = QStringLiteral("%1\n%2\n").arg(voice, text).toUtf8();
         if (!QFile::exists(wavPath) || !QFile::exists(notePath) || readFile(notePath) != note) {
             const QString what = QStringLiteral("\"%1\" (%2)").arg(text, it.value());
             writeFile(wavPath, wavFile(trimmed(readSamples(synthesise(flite, voice, text, scratch), what), what)));
             writeFile(notePath, note);
+            QFile::remove(mp3Path);
             ++made;
         }
-        bytes += QFileInfo(wavPath).size();
-        qrc += QStringLiteral("    <file alias=\"%1\">words/%1</file>\n").arg(name);
+        QString file = QFileInfo(wavPath).fileName();
+        if (!lame.isEmpty()) {
+            // Encoded again when this tool (and so the encoding) is newer.
+            const QFileInfo mp3(mp3Path);
+            if (!mp3.exists() || mp3.lastModified() < tool.lastModified()) encodeMp3(lame, wavPath, mp3Path);
+            file = QFileInfo(mp3Path).fileName();
+        }
+        bytes += QFileInfo(folder.filePath(file)).size();
+        qrc += QStringLiteral("    <file alias=\"%1\">words/%2</file>\n").arg(name, file);
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
     QFile::remove(scratch);
     // Recordings of words no longer in the lists go.
-    for (const QString &old : folder.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
-        if (!byFile.contains(old)) {
+    for (const QString &old : folder.entryList({QStringLiteral("*.wav"), QStringLiteral("*.mp3")}, QDir::Files)) {
+        if (!byFile.contains(QFileInfo(old).completeBaseName())) {
             QFile::remove(folder.filePath(old));
             QFile::remove(folder.filePath(old + QStringLiteral(".said")));
         }
     }
     writeFile(out.filePath(QStringLiteral("speech.qrc")), qrc.toUtf8());
-    std::printf("%lld spoken words (%d synthesised now with the voice %s), %lld bytes of sound\n",
-                qlonglong(words.size()), made, qPrintable(voice), qlonglong(bytes));
+    std::printf("%lld spoken words (%d synthesised now with the voice %s), %lld bytes of %s\n", qlonglong(words.size()),
+                made, qPrintable(voice), qlonglong(bytes), lame.isEmpty() ? "WAV" : "MP3");
     return 0;
 }
