@@ -5,13 +5,16 @@
 #   build-web/site/     index.html, spelling-trainer.js and .wasm, the manifest, the service
 #                       worker, icons, and .br and .gz copies; serve the folder as it is
 #   build-web/smoke/    the smoke test's screenshots
-# Installs what is missing from Debian (emscripten, binaryen, chromium, brotli, ...) and, for
-# the smoke test, puppeteer-core from npm as scripts/web-smoke/package-lock.json pins it.
+# Installs what is missing from Debian (emscripten, binaryen, lame and pngquant for the
+# recordings and pictures, the three browser engines: chromium, firefox-esr and WebKitGTK's
+# driver, ...) and, for the smoke test, puppeteer-core from npm as
+# scripts/web-smoke/package-lock.json pins it.
 # Qt for WebAssembly is built once from Debian's source package into a cache folder outside
 # the repository (scripts/web-qt.sh; about 50 minutes of two cores), TRAINER_WEB_CACHE or
 # /work/cache-web; later runs reuse it. Then the build-time tools for this machine, the
-# trainer for the browser (warnings are errors), the site, its sizes, and the smoke test
-# (scripts/web-smoke.sh; TRAINER_WEB_SMOKE=0 skips it).
+# trainer for the browser (warnings are errors), the site, its sizes, and the smoke test in
+# the three engines, with an update of the site (scripts/web-smoke.sh; TRAINER_WEB_SMOKE=0
+# skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
