@@ -13,7 +13,7 @@ const web = require("./weblib.cjs");
 const {waitForOfflineCopy} = require("./offline.cjs");
 
 // The page's marks on the way to the first frame, in order (packaging/web/index.html.in).
-const PHASES = ["offline-copy-ready", "program-compiled", "program-instantiated", "main-started", "first-window-shown",
+const PHASES = ["program-compiled", "program-instantiated", "main-started", "first-window-shown",
                 "first-window-frame"];
 
 const [trainerSite, bareSite, runsText] = process.argv.slice(2);
