@@ -158,7 +158,7 @@ async function scenario(name, server, first, second, cutProgram) {
         await server.stop();
         await new Promise(done => setTimeout(done, 500));
 
-        const offline = await visit(browser, server.url, name + "-offline-after-update.png");
+        const offline = await visit(browser, server.url, name.replace(/ /g, "-") + "-offline-after-update.png");
         const expected = cutProgram ? v1 : v2;
         check(offline.shown && offline.loaded.page === expected && offline.oneVersion,
               name + ": with the server stopped, the trainer starts as version " + (cutProgram ? "1" : "2") + ", of one version",
