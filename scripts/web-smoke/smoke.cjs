@@ -138,8 +138,7 @@ async function walk(view, name, input) {
     await shot("7-easy-right");
 
     await input.click(at.easyLevels);
-    // Where the page keeps the last window's size the chooser is still there, cut off: on.
-    await shown(LEVELS, "level chooser from the easy level");
+    if (!(await shown(LEVELS, "level chooser from the easy level"))) return;
     await input.click(at.hard1);
     if (!(await shown(HARD, "hard level of block 1"))) return;
     // The first word is "chair", its letters shuffled.
@@ -242,7 +241,7 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     await web.settle(view);
     await shot("13-own-easy-end");
     await input.click(at.easyLevels);
-    await shown(OWN, "the list again after its easy level");
+    if (!(await shown(OWN, "the list again after its easy level"))) return;
     await input.click(at.ownLink);
     await web.settle(view);
     const fragment = await view.evaluate(() => location.hash);
