@@ -11,7 +11,8 @@
 # from the service worker's cache with the server stopped; in chromium also as a tablet in
 # portrait, with taps only. Then an update of the site while the old one is kept offline: a
 # second version served from the same address, whole and with its download cut half-way
-# (chromium and firefox). Firefox and WebKit get a virtual X display (firefox's WebGL needs
+# (chromium and firefox). In chromium, what a screen reader reads at each step of an easy and
+# a hard run, from its accessibility tree (screen-reader.txt). Firefox and WebKit get a virtual X display (firefox's WebGL needs
 # its GL). Lines start with the engine; screenshots go to OUTPUT_FOLDER/ENGINE/; look at them.
 #
 # Usage: web-smoke.sh SITE_FOLDER OUTPUT_FOLDER [NPM_FOLDER]
@@ -52,6 +53,10 @@ for engine in $engines; do
     TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/update.cjs" "$engine" "$site" \
         "$here/../packaging/web/sw.js.in" "$out/$engine" || failed+=("$engine (update)")
 done
+# What a screen reader reads, from chromium's accessibility tree.
+if [[ " $engines " == *" chromium "* ]]; then
+    TRAINER_NPM_FOLDER=$npm_folder node "$here/web-smoke/screenreader.cjs" "$site" "$out/chromium" || failed+=("chromium (screen reader)")
+fi
 if ((${#failed[@]})); then
     echo "Smoke test failed in: ${failed[*]}"
     exit 1

@@ -3,6 +3,7 @@
 #include "toolkit/accessibility.h"
 
 #include "toolkit/form.h"
+#include "toolkit/pagemirror.h"
 #include "toolkit/picture.h"
 
 #include <QAccessible>
@@ -146,7 +147,10 @@ void announce(QWidget *control)
     QWidget *window = control->window();
     auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer) announcer = new Announcer(window);
-    announcer->say(spokenText(control));
+    const QString text = spokenText(control);
+    announcer->say(text);
+    // In the browser the page reads it out.
+    if (PageMirror *mirror = PageMirror::current()) mirror->say(text);
 }
 
 #include "accessibility.moc"

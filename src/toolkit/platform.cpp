@@ -120,6 +120,58 @@ QString takeString(char *utf8)
 }  // namespace
 #endif
 
+#ifdef Q_OS_WASM
+namespace {
+
+std::function<bool(int)> pageActivation;
+
+// The page's own functions (packaging/web/index.html) keep the screen reader's copy of the
+// window; an activated element of it comes back through trainerActivateControl().
+// clang-format off
+EM_JS(void, sendMirror, (const char *description), {
+    if (globalThis.trainerPage && globalThis.trainerPage.mirror) globalThis.trainerPage.mirror(UTF8ToString(description));
+});
+EM_JS(void, connectPageActivation, (), {
+    if (globalThis.trainerPage) globalThis.trainerPage.activate = id => Module._trainerActivateControl(id);
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int trainerActivateControl(int id)
+{
+    return pageActivation && pageActivation(id) ? 1 : 0;
+}
+#endif
+
+bool runsInPage()
+{
+#ifdef Q_OS_WASM
+    return true;
+#else
+    return false;
+#endif
+}
+
+void showMirrorOnPage(const QByteArray &description)
+{
+#ifdef Q_OS_WASM
+    sendMirror(description.constData());
+#else
+    Q_UNUSED(description);
+#endif
+}
+
+void onPageActivation(std::function<bool(int id)> activate)
+{
+#ifdef Q_OS_WASM
+    pageActivation = std::move(activate);
+    connectPageActivation();
+#else
+    Q_UNUSED(activate);
+#endif
+}
+
 QString pageAddress()
 {
 #ifdef Q_OS_WASM

@@ -2,6 +2,7 @@
 #pragma once
 // What differs between the platforms the trainer runs on, in one place.
 
+#include <QByteArray>
 #include <QString>
 #include <Qt>
 
@@ -52,6 +53,17 @@ QString pageAddress();
 
 // The fragment of the address the page was opened with, without its "#"; empty on a desktop.
 QString pageFragment();
+
+// True where the program runs in a page (the browser).
+bool runsInPage();
+
+// Hands the page the description of the shown window for its screen-reader copy
+// (toolkit/pagemirror.h); nothing on a desktop.
+void showMirrorOnPage(const QByteArray &description);
+
+// `activate` is called with the id of a control whose copy the page activated (a screen
+// reader's "click"); it returns false for an id that names no shown control.
+void onPageActivation(std::function<bool(int id)> activate);
 
 // Puts `fragment` into the page's address (without reloading it or adding a step to the
 // browser's history), so that the address bar shows the link; nothing on a desktop.

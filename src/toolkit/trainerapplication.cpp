@@ -7,6 +7,7 @@
 #include "toolkit/focusring.h"
 #include "toolkit/form.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/pagemirror.h"
 #include "toolkit/platform.h"
 #include "toolkit/pupilinput.h"
 #include "toolkit/version.h"
@@ -23,6 +24,7 @@ TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(ar
     auto *qtTexts = new QTranslator(this);
     if (qtTexts->load(QStringLiteral(":/translations/qtbase_ru.qm"))) installTranslator(qtTexts);
     installAccessibility();
+    installPageMirror();
     installFocusRing();
     installKeyboardRules();
 }
