@@ -9,7 +9,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRadioButton>
-#include <QTimer>
+#include <QElapsedTimer>
+#include <QPointer>
 
 namespace {
 
@@ -30,47 +31,72 @@ public:
     explicit PictureAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
 };
 
-// An empty child of a window through which announcements reach screen readers. Qt's AT-SPI
-// bridge drops Alert events and screen readers do not speak a label's new text, but they do
-// speak a notification the moment it is shown. It has no size, so nothing is drawn and no
-// pointer or key reaches it.
+// An empty child of a window through which one announcement reaches screen readers. Qt's
+// AT-SPI bridge drops Alert events and screen readers do not speak a label's new text, but
+// they do speak a notification the moment it is shown. It has no size, so nothing is drawn
+// and no pointer or key reaches it.
+// A screen reader reads the notification's text over the bus some time after it was shown,
+// later still while the pupil types fast; so each announcement is a notification of its own
+// that stays shown with its text, and no later event (a hide, a new text) makes the screen
+// reader drop it. The window keeps its last few; they are hidden with the window, so that
+// showing the window again repeats none of them.
 class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget *window) : QWidget(window)
+    Announcer(QWidget *window, QWidget *control, const QString &text) : QWidget(window), message(text), source(control)
     {
         setObjectName(QStringLiteral("announcer"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
-        hide();
+        window->installEventFilter(this);
+        control->installEventFilter(this);
+        age.start();
+        show();
     }
 
-    QString message;
+    const QString message;
 
-    void say(const QString &text)
+    // True for the same words of the same control, which has stayed on the screen since, a
+    // moment ago: a key held down or letters typed in one burst.
+    bool repeatedBy(const QWidget *control, const QString &text) const
     {
-        message = text;
-        if (isVisibleTo(parentWidget())) {
-            // Shown once already in this turn of the event loop: hidden and shown again at
-            // once, it would not be heard; show it afresh after the screen reader saw it hide.
-            hide();
-            QTimer::singleShot(0, this, [this] { showBriefly(); });
-            return;
+        return control == source && !sourceHidden && text == message && age.elapsed() < repeatQuietMs;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            if (watched == parentWidget()) hide();
+            if (watched == source) sourceHidden = true;
         }
-        showBriefly();
+        return false;
     }
 
 private:
-    // Hidden again once control is back in the event loop, so that the next announcement
-    // shows it anew; the screen reader reads the message, which stays.
-    void showBriefly()
-    {
-        show();
-        QTimer::singleShot(0, this, [this] { hide(); });
-    }
+    static constexpr int repeatQuietMs = 1000;
+
+    QPointer<QWidget> source;
+    bool sourceHidden = false;
+    QElapsedTimer age;
 };
+
+// How many announcements a window keeps shown, the newest last.
+constexpr int keptAnnouncements = 3;
+
+// Shows a new announcement; false where it only repeats the last one.
+bool sayInWindow(QWidget *control, const QString &text)
+{
+    QWidget *window = control->window();
+    QList<Announcer *> announcers = window->findChildren<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcers.isEmpty() && announcers.last()->isVisibleTo(window) && announcers.last()->repeatedBy(control, text))
+        return false;
+    new Announcer(window, control, text);
+    while (announcers.size() >= keptAnnouncements) delete announcers.takeFirst();
+    return true;
+}
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
@@ -144,13 +170,10 @@ void announce(QWidget *control)
     QAccessibleEvent alert(control, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 
-    QWidget *window = control->window();
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer) announcer = new Announcer(window);
     const QString text = spokenText(control);
-    announcer->say(text);
-    // In the browser the page reads it out.
-    if (PageMirror *mirror = PageMirror::current()) mirror->say(text);
+    // In the browser the page reads it out as well.
+    PageMirror *mirror = PageMirror::current();
+    if (sayInWindow(control, text) && mirror) mirror->say(text);
 }
 
 #include "accessibility.moc"

@@ -44,7 +44,10 @@ def on_event(event):
     try:
         kind = None
         if event.type.startswith("object:state-changed:showing"):
-            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            # A screen reader reads a notification when it comes to the event, which may be
+            # well after the event was sent: it speaks what is still shown then.
+            if (event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION
+                    and event.source.getState().contains(pyatspi.STATE_SHOWING)):
                 kind = "notice"
         elif event.type.startswith("object:state-changed:focused"):
             if event.detail1:
@@ -115,9 +118,9 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
 
 
-def type_text(text):
+def type_text(text, delay=30):
     pump(PACE)
-    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", str(delay), text], check=True)
 
 
 def put_on_keymap(letters):
@@ -229,8 +232,8 @@ def press(*names):
     return ("keys", names)
 
 
-def typed(text):
-    return ("type", text)
+def typed(text, delay=30):
+    return ("type", text, delay)
 
 
 def tab_to(name, limit=60):
@@ -331,9 +334,9 @@ def hard_steps():
         if n == 0:
             hint = re.compile(r"Подсказка: Переключи клавиатуру на английский язык \(.+\)")
             steps += [
-                (f"{t}: a Cyrillic letter", typed("ж"), [("notice", hint)]),
-                (f"{t}: to the main button", press("Tab"), [("focus", "Проверить")]),
-                (f"{t}: wrong verdict", press("space"), [("notice", WRONG_HARD)]),
+                # Four letters 5 ms apart, as a quick hand or a paste gives them.
+                (f"{t}: a Cyrillic word in one burst", typed("жжжж", delay=5), [("notice", hint)]),
+                (f"{t}: Tab and Return at once", press("Tab", "Return"), [("focus", "Проверить"), ("notice", WRONG_HARD)]),
                 (f"{t}: back to the box", press("shift+Tab"), [("focus", "Впиши слово")]),
                 (f"{t}: box emptied", press("ctrl+a", "BackSpace"), []),
             ]
@@ -411,7 +414,7 @@ def run(title, action, wanted):
     if action and action[0] == "keys":
         keys(*action[1])
     elif action and action[0] == "type":
-        type_text(action[1])
+        type_text(action[1], action[2])
     step.expect(*wanted)
     for kind, text, *_ in wanted:
         if kind == "window":
@@ -440,6 +443,11 @@ def main():
             program.wait(10)
         except subprocess.TimeoutExpired:
             program.kill()
+    # Letters typed one after another bring the hint up once: it is said once.
+    hints = [n for k, n, _ in heard if k == "notice" and n.startswith("Подсказка: ")]
+    if len(hints) != 1:
+        print(f"FAIL the keyboard hint was said {len(hints)} times: {hints}", file=sys.stderr)
+        return 1
     for caption, (x, y, w, h, _) in frames.items():
         print(f"frame of «{caption}»: {w}x{h} at ({x}, {y}) on {SCREEN_W}x{SCREEN_H}")
     notices = sum(1 for k, _, _ in heard if k == "notice")
