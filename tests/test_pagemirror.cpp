@@ -121,19 +121,26 @@ private slots:
         QCOMPARE(Easy->Label1->text(), QStringLiteral("Молодец!"));
     }
 
-    // Four Cyrillic letters typed in one burst bring the keyboard hint, announced once; the
-    // answer box's copy holds what was typed.
-    void keyboardHintIsAnnouncedOnce()
+    // Four Cyrillic letters typed in one burst bring the keyboard hint, said once when the
+    // typing pauses (a screen reader's echo of the next letter would cut it off); the answer
+    // box's copy holds what was typed.
+    void keyboardHintIsAnnouncedOnceTypingPauses()
     {
         watch();
         openLevel(Hard, 1);
         click(Hard, "Button1");
         settle();
         page.said.clear();
-        for (const QChar letter : QStringLiteral("сршф"))
+        const auto hints = [this] { return page.said.filter(QStringLiteral("Подсказка")).size(); };
+        for (const QChar letter : QStringLiteral("сршф")) {
             QTest::sendKeyEvent(QTest::Click, Hard->Edit1, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-        settle();
-        QCOMPARE(page.said.filter(QStringLiteral("Подсказка")).size(), 1);
+            settle();
+        }
+        QVERIFY(Hard->LayoutHint->isVisible());
+        QCOMPARE(hints(), 0);
+        QTRY_COMPARE(hints(), 1);
+        QTest::qWait(400);
+        QCOMPARE(hints(), 1);
         QCOMPARE(page.control(QStringLiteral("Впиши слово"))[QStringLiteral("value")].toString(),
                  QStringLiteral("сршф"));
         QCOMPARE(page.focus(), page.id(QStringLiteral("Впиши слово")));

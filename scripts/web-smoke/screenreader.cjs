@@ -174,30 +174,31 @@ async function walk(page, session, reader) {
     check(tree.said.some(line => /^Буквы слова вперемешку: [a-z]{5}$/.test(line)), "the shuffled letters are read out", tree.said.join(" | "));
     check(/^Впиши слово, textbox/.test(tree.describe(tree.target)), "the focus is in the answer box", tree.describe(tree.target));
 
-    // A Cyrillic letter: the hint is read out while the focus stays in the answer box.
-    await view.type("с");
+    // A Cyrillic word typed in one burst: the hint is read out once, while the focus stays in
+    // the answer box.
+    await view.type("сршф");
     await web.settle(page, 200);
-    tree = await reader.listen("the Cyrillic letter «с» typed");
-    check(has(tree.said, "Подсказка: Переключи клавиатуру на английский язык (Alt+Shift или Super+Пробел)"),
-          "the keyboard hint is read out", tree.said.join(" | "));
+    tree = await reader.listen("the Cyrillic letters «сршф» typed at once");
+    check(tree.said.filter(line => line === "Подсказка: Переключи клавиатуру на английский язык (Alt+Shift или Super+Пробел)").length === 1,
+          "the keyboard hint is read out, once", tree.said.join(" | "));
     check(/^Впиши слово, textbox/.test(tree.describe(tree.target)), "the focus stays in the answer box", tree.describe(tree.target));
-    await view.backspace(1);
-    // Return in the answer box presses no button: Tab to «Проверить», then Return.
-    await view.type("chiar");
-    await press(session, "Tab", 9, "\t");
-    await press(session, "Enter", 13, "\r");
-    await web.settle(page, 200);
-    tree = await reader.listen("«chiar», Tab, Return");
+    await view.backspace(4);
+    // A word sent as a keyboard user sends it: Return in the answer box presses no button, so
+    // Tab to «Проверить» and Return, at once.
+    const send = async word => {
+        await view.type(word);
+        await press(session, "Tab", 9, "\t");
+        await press(session, "Enter", 13, "\r");
+        await web.settle(page, 200);
+        return reader.listen("«" + word + "», Tab, Return");
+    };
+    tree = await send("chiar");
     check(has(tree.said, "Ответ неверный. Попробуй ещё раз!"), "a wrong word's verdict is read out", tree.said.join(" | "));
     // Back into the answer box through its node, as a screen reader's click does.
     await step("textbox", "Впиши слово");
     await reader.listen("the answer box");
     await view.backspace(5);
-    await view.type("chair");
-    await press(session, "Tab", 9, "\t");
-    await press(session, "Enter", 13, "\r");
-    await web.settle(page, 200);
-    tree = await reader.listen("«chair», Tab, Return");
+    tree = await send("chair");
     check(has(tree.said, "Молодец!"), "the right word's praise is read out", tree.said.join(" | "));
     await step("button", "На главную", MAIN, "main page from the hard level");
     await reader.listen("На главную");

@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRadioButton>
+#include <QTimer>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
@@ -98,6 +101,74 @@ bool sayInWindow(QWidget *control, const QString &text)
     return true;
 }
 
+// Announcements that a typed letter brings (the keyboard hint) wait until the typing pauses: a
+// screen reader that echoes each key stops what it is saying at the next key, so one said
+// amid a burst of letters would be cut off by the echo of the next letter.
+class TypingPause : public QObject {
+public:
+    static constexpr int pauseMs = 300;
+
+    explicit TypingPause(QObject *parent) : QObject(parent)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(pauseMs);
+        connect(&m_timer, &QTimer::timeout, this, &TypingPause::sayWaiting);
+        qApp->installEventFilter(this);
+    }
+
+    // True while a key that types a letter is being handled.
+    bool typing() const { return m_lettersInHand > 0; }
+
+    void sayLater(QWidget *control)
+    {
+        if (!m_waiting.contains(control)) m_waiting << control;
+        m_timer.start();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && typesALetter(static_cast<QKeyEvent *>(event)->text())) {
+            // Handled once control is back in the event loop.
+            ++m_lettersInHand;
+            QMetaObject::invokeMethod(
+                this, [this] { --m_lettersInHand; }, Qt::QueuedConnection);
+            if (m_timer.isActive()) m_timer.start();
+        }
+        return false;
+    }
+
+private:
+    // Letters, digits and signs; not Return, Tab or the space bar, which press buttons.
+    static bool typesALetter(const QString &text) { return !text.isEmpty() && text[0].isPrint() && !text[0].isSpace(); }
+
+    void sayWaiting();
+
+    int m_lettersInHand = 0;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_waiting;
+};
+
+void sayNow(QWidget *control);
+
+void TypingPause::sayWaiting()
+{
+    const QList<QPointer<QWidget>> waiting = std::exchange(m_waiting, {});
+    // What typing took away again meanwhile is not said.
+    for (const QPointer<QWidget> &control : waiting)
+        if (control && control->isVisible()) sayNow(control);
+}
+
+QPointer<TypingPause> typingPause;
+
+void sayNow(QWidget *control)
+{
+    const QString text = spokenText(control);
+    // In the browser the page reads it out as well.
+    PageMirror *mirror = PageMirror::current();
+    if (sayInWindow(control, text) && mirror) mirror->say(text);
+}
+
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
@@ -123,7 +194,11 @@ QAccessibleInterface *trainerAccessibles(const QString &className, QObject *obje
 
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(trainerAccessibles); }
+void installAccessibility()
+{
+    QAccessible::installFactory(trainerAccessibles);
+    if (!typingPause) typingPause = new TypingPause(qApp);
+}
 
 QString spokenText(QWidget *control)
 {
@@ -170,10 +245,10 @@ void announce(QWidget *control)
     QAccessibleEvent alert(control, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 
-    const QString text = spokenText(control);
-    // In the browser the page reads it out as well.
-    PageMirror *mirror = PageMirror::current();
-    if (sayInWindow(control, text) && mirror) mirror->say(text);
+    if (typingPause && typingPause->typing())
+        typingPause->sayLater(control);
+    else
+        sayNow(control);
 }
 
 #include "accessibility.moc"
