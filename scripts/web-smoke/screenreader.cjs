@@ -176,10 +176,14 @@ async function walk(page, session, reader) {
 
     // A Cyrillic word typed in one burst: the hint is read out once, while the focus stays in
     // the answer box.
+    // The hint comes once the typing pauses (a screen reader's echo of the next letter would
+    // cut it off).
+    const hint = "Подсказка: Переключи клавиатуру на английский язык (Alt+Shift или Super+Пробел)";
     await view.type("сршф");
-    await web.settle(page, 200);
+    await web.waitFor(page, text => [...document.querySelectorAll("#announcements p")].some(line => line.textContent === text), [hint], 5000);
+    await web.settle(page, 400);
     tree = await reader.listen("the Cyrillic letters «сршф» typed at once");
-    check(tree.said.filter(line => line === "Подсказка: Переключи клавиатуру на английский язык (Alt+Shift или Super+Пробел)").length === 1,
+    check(tree.said.filter(line => line === hint).length === 1,
           "the keyboard hint is read out, once", tree.said.join(" | "));
     check(/^Впиши слово, textbox/.test(tree.describe(tree.target)), "the focus stays in the answer box", tree.describe(tree.target));
     await view.backspace(4);
