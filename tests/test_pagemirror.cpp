@@ -121,6 +121,25 @@ private slots:
         QCOMPARE(Easy->Label1->text(), QStringLiteral("Молодец!"));
     }
 
+    // Return held down on «Проверить» repeats the same verdict: it is said once. Another wrong
+    // answer chosen after it is said again.
+    void heldKeySaysAVerdictOnce()
+    {
+        watch();
+        openLevel(Easy, 5);
+        click(Easy, "Button1");
+        const QString wrong = QStringLiteral("Неправильный ответ! Попробуй ещё раз!");
+        click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg(unit3::TOTV % 3 + 1)));
+        click(Easy, "Button1");
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Easy->Button1, Qt::Key_Return);
+        settle();
+        QCOMPARE(page.said.count(wrong), 1);
+        click(Easy, qPrintable(QStringLiteral("RadioButton%1").arg((unit3::TOTV + 1) % 3 + 1)));
+        click(Easy, "Button1");
+        settle();
+        QCOMPARE(page.said.count(wrong), 2);
+    }
+
     // Four Cyrillic letters typed in one burst bring the keyboard hint, said once when the
     // typing pauses (a screen reader's echo of the next letter would cut it off); the answer
     // box's copy holds what was typed.

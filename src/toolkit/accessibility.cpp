@@ -55,17 +55,18 @@ public:
         setGeometry(0, 0, 0, 0);
         window->installEventFilter(this);
         control->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this] { focusMoved = true; });
         age.start();
         show();
     }
 
     const QString message;
 
-    // True for the same words of the same control, which has stayed on the screen since, a
-    // moment ago: a key held down or letters typed in one burst.
+    // True for the same words of the same control a moment ago, with the control on the
+    // screen and the focus where it was since: a key held down on a button.
     bool repeatedBy(const QWidget *control, const QString &text) const
     {
-        return control == source && !sourceHidden && text == message && age.elapsed() < repeatQuietMs;
+        return control == source && !sourceHidden && !focusMoved && text == message && age.elapsed() < repeatQuietMs;
     }
 
 protected:
@@ -83,6 +84,7 @@ private:
 
     QPointer<QWidget> source;
     bool sourceHidden = false;
+    bool focusMoved = false;
     QElapsedTimer age;
 };
 
