@@ -119,7 +119,7 @@ public:
     }
 
     // True while a key that types a letter is being handled.
-    bool typing() const { return m_lettersInHand > 0; }
+    bool typing() const { return m_letterInHand; }
 
     void sayLater(QWidget *control)
     {
@@ -130,12 +130,17 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && typesALetter(static_cast<QKeyEvent *>(event)->text())) {
-            // Handled once control is back in the event loop.
-            ++m_lettersInHand;
-            QMetaObject::invokeMethod(
-                this, [this] { --m_lettersInHand; }, Qt::QueuedConnection);
-            if (m_timer.isActive()) m_timer.start();
+        // A letter's key press is in hand until the next key or button of the pupil's.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_letterInHand = typesALetter(static_cast<QKeyEvent *>(event)->text());
+            if (m_letterInHand && m_timer.isActive()) m_timer.start();
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchBegin: m_letterInHand = false; break;
+        default: break;
         }
         return false;
     }
@@ -146,7 +151,7 @@ private:
 
     void sayWaiting();
 
-    int m_lettersInHand = 0;
+    bool m_letterInHand = false;
     QTimer m_timer;
     QList<QPointer<QWidget>> m_waiting;
 };

@@ -153,13 +153,15 @@ void PageMirror::refreshSoon()
 void PageMirror::refreshNow()
 {
     m_refreshQueued = false;
+    // Between two windows (the one hidden, the next not yet shown) the copy stays as it is,
+    // and what is to be said waits for the next window.
+    QWidget *window = shownWindow();
+    QAccessibleInterface *frame = window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    if (!frame) return;
     QJsonObject page;
     Description description;
-    QWidget *window = shownWindow();
-    if (QAccessibleInterface *frame = window ? QAccessible::queryAccessibleInterface(window) : nullptr) {
-        page[QStringLiteral("window")] = frame->text(QAccessible::Name);
-        describeChildren(frame, description);
-    }
+    page[QStringLiteral("window")] = frame->text(QAccessible::Name);
+    describeChildren(frame, description);
     int focus = 0;
     if (QWidget *focused = QApplication::focusWidget(); focused && description.objects.contains(focused))
         focus = controlId(focused);
