@@ -5,9 +5,56 @@
 # page, the About window and a keyboard-only run of each level with tests/atspi/walk.py, and
 # writes what reached the speech synthesiser to a file, for a person to read. Not run by CI;
 # needs the packages scripts/setup.sh installs plus orca, speech-dispatcher and python3-speechd.
+# With --web, the same for the browser build in chromium (the site served on 127.0.0.1): a
+# keyboard-only walk to an easy question and through the hard level's first word, each key
+# written into the transcript before what it brought.
 # Usage: scripts/orca-transcript.sh [BUILD_DIR] [OUTPUT_FILE]
+#        scripts/orca-transcript.sh --web [SITE_FOLDER] [OUTPUT_FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The site in chromium, with its accessibility on for the AT-SPI bus, and keys a pupil presses.
+browser_walk() {
+    local site="$1" tmp="$2" out="$3" code
+    # The Cyrillic letters typed below on keys of their own, before the browser reads the keymap
+    # (xdotool's own remapping for the moment loses key presses).
+    for letter in Cyrillic_es Cyrillic_er Cyrillic_sha Cyrillic_ef; do
+        code=$(xmodmap -pke | awk '$NF == "=" { print $2; exit }')
+        xmodmap -e "keycode $code = $letter $letter"
+    done
+    (cd "$site" && exec python3 -m http.server --bind 127.0.0.1 8765) >/dev/null 2>&1 &
+    pids+=($!)
+    chromium --no-sandbox --force-renderer-accessibility --user-data-dir="$tmp/chromium" --no-first-run \
+        --lang=ru --window-size=1000,580 --window-position=0,0 --use-angle=swiftshader \
+        --enable-unsafe-swiftshader http://127.0.0.1:8765/ >"$tmp/chromium.log" 2>&1 &
+    pids+=($!)
+    # The main page is read once it shows.
+    for ((n = 0; n < 600; ++n)); do grep -q "START" "$out" && break; sleep 0.1; done
+    sleep "${ORCA_PACE:-2.5}"
+    step() {
+        echo "== $1" >>"$out"
+        shift
+        "$@"
+        sleep "${ORCA_PACE:-2.5}"
+    }
+    step "Return: START" xdotool key Return
+    step "Return: Module 1" xdotool key Return
+    step "Return: the easy level of block 1" xdotool key Return
+    step "space: Начать" xdotool key space
+    step "Down: the second answer" xdotool key Down
+    step "Return: Проверить" xdotool key Return
+    step "Tab: Уровень сложности" xdotool key Tab
+    step "Return: the level chooser" xdotool key Return
+    step "Tab, Tab: the hard level of block 1" xdotool key --delay 200 Tab Tab
+    step "Return" xdotool key Return
+    step "space: Начать" xdotool key space
+    step "four Cyrillic letters in one burst" xdotool type --delay 5 "сршф"
+    step "BackSpace x4, «chiar», Tab and Return at once" bash -c \
+        'xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace; xdotool type --delay 30 chiar; xdotool key --delay 30 Tab Return'
+    step "shift+Tab: the answer box" xdotool key shift+Tab
+    step "ctrl+a, BackSpace, «chair», Tab and Return" bash -c \
+        'xdotool key --delay 30 ctrl+a BackSpace; xdotool type --delay 30 chair; xdotool key --delay 30 Tab Return'
+}
 
 if [ "${1:-}" = "--inside" ]; then
     shift
@@ -27,15 +74,27 @@ if [ "${1:-}" = "--inside" ]; then
     # Orca greets once its speech works.
     for ((n = 0; n < 600; ++n)); do [ -s "$out" ] && break; sleep 0.1; done
     [ -s "$out" ] || { echo "Orca said nothing; see $tmp/orca.out" >&2; exit 1; }
-    ATSPI_PACE="${ORCA_PACE:-1.5}" ATSPI_STEP_TIMEOUT=30 /usr/bin/python3 tests/atspi/walk.py \
-        "$program" src/wordbanks/data/wordlists.json 1024 600
+    if [ -d "$program" ]; then
+        browser_walk "$program" "$tmp" "$out"
+    else
+        ATSPI_PACE="${ORCA_PACE:-1.5}" ATSPI_STEP_TIMEOUT=30 /usr/bin/python3 tests/atspi/walk.py \
+            "$program" src/wordbanks/data/wordlists.json 1024 600
+    fi
     sleep 2  # the last words
     exit 0
 fi
 
-build="${1:-build}"
-out="$(realpath -m "${2:-$build/orca-transcript.txt}")"
-program="$(realpath "$build/src/spelling-trainer")"
+if [ "${1:-}" = "--web" ]; then
+    shift
+    site="${1:-build-web/site}"
+    out="$(realpath -m "${2:-build-web/orca-transcript.txt}")"
+    program="$(realpath "$site")"
+    [ -f "$program/index.html" ] || { echo "No site in $program (bash scripts/web.sh makes it)" >&2; exit 1; }
+else
+    build="${1:-build}"
+    out="$(realpath -m "${2:-$build/orca-transcript.txt}")"
+    program="$(realpath "$build/src/spelling-trainer")"
+fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 : >"$out"
