@@ -98,16 +98,10 @@ class Reader {
     }
 }
 
-async function press(session, key, keyCode, text) {
-    const event = {key, code: key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode};
-    await session.send("Input.dispatchKeyEvent", {type: "keyDown", ...event, ...(text ? {text, unmodifiedText: text} : {})});
-    await session.send("Input.dispatchKeyEvent", {type: "keyUp", ...event});
-}
-
 const MAIN = [685, 515], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555], HARD = [615, 490];
 const has = (list, text) => list.some(line => line === text);
 
-async function walk(page, session, reader) {
+async function walk(page, reader) {
     const view = web.puppeteerView(page);
     const step = async (role, name, size, what) => {
         const done = check(await reader.activate(role, name), "the " + role + " «" + name + "» is in the tree and is activated");
@@ -135,7 +129,7 @@ async function walk(page, session, reader) {
     check(tree.said.some(line => /^Слово с пропущенными буквами: \S/.test(line)), "the question is read out", tree.said.join(" | "));
     check(/^.+, radio, not checked, 1 из 3, буквы: [a-z]/.test(tree.describe(tree.target)), "the focus is on the first answer, with its letters",
           tree.describe(tree.target));
-    await press(session, "ArrowDown", 40);
+    await view.press("ArrowDown", 40);
     await web.settle(page, 200);
     tree = await reader.listen("the down arrow");
     check(/^.+, radio, checked, 2 из 3, буквы: [a-z]/.test(tree.describe(tree.target)), "the arrow key moves to the second answer, chosen, with its letters",
@@ -191,8 +185,8 @@ async function walk(page, session, reader) {
     // Tab to «Проверить» and Return, at once.
     const send = async word => {
         await view.type(word);
-        await press(session, "Tab", 9, "\t");
-        await press(session, "Enter", 13, "\r");
+        await view.press("Tab", 9, "\t");
+        await view.press("Enter", 13, "\r");
         await web.settle(page, 200);
         return reader.listen("«" + word + "», Tab, Return");
     };
@@ -221,7 +215,7 @@ async function main() {
         if (!check(await web.waitForWindow(page, MAIN, 90000), "main page shown")) return;
         const session = await page.createCDPSession();
         await session.send("Accessibility.enable");
-        await walk(page, session, new Reader(page, session));
+        await walk(page, new Reader(page, session));
     } finally {
         await browser.close();
         await server.stop();

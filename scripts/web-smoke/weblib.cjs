@@ -88,6 +88,8 @@ function devToolsKeys(page) {
         async backspace(count) {
             for (let i = 0; i < count; ++i) await key("Backspace", "Backspace", "", 8);
         },
+        // A key that is not a letter ("Tab", "Enter", "ArrowDown"), by its name and key code.
+        press: (name, keyCode, text = "") => key(name, name, text, keyCode),
     };
 }
 
@@ -99,6 +101,7 @@ function puppeteerView(page, keys = "devtools") {
         async backspace(count) {
             for (let i = 0; i < count; ++i) await page.keyboard.press("Backspace");
         },
+        press: name => page.keyboard.press(name),
     };
     return {
         isView: true,
@@ -108,6 +111,7 @@ function puppeteerView(page, keys = "devtools") {
         click: (x, y) => page.mouse.click(x, y, {delay: 30}),
         type: keyboard.type,
         backspace: keyboard.backspace,
+        press: keyboard.press,
         screenshot: async () => Buffer.from(await page.screenshot({type: "png"})),
     };
 }

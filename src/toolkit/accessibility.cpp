@@ -8,12 +8,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QRadioButton>
-#include <QTimer>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -103,6 +103,15 @@ bool sayInWindow(QWidget *control, const QString &text)
     return true;
 }
 
+// Says what `control` announces, in the window and (in the browser) on the page.
+void sayNow(QWidget *control)
+{
+    const QString text = spokenText(control);
+    // In the browser the page reads it out as well.
+    PageMirror *mirror = PageMirror::current();
+    if (sayInWindow(control, text) && mirror) mirror->say(text);
+}
+
 // Announcements that a typed letter brings (the keyboard hint) wait until the typing pauses: a
 // screen reader that echoes each key stops what it is saying at the next key, so one said
 // amid a burst of letters would be cut off by the echo of the next letter.
@@ -156,8 +165,6 @@ private:
     QList<QPointer<QWidget>> m_waiting;
 };
 
-void sayNow(QWidget *control);
-
 void TypingPause::sayWaiting()
 {
     const QList<QPointer<QWidget>> waiting = std::exchange(m_waiting, {});
@@ -167,14 +174,6 @@ void TypingPause::sayWaiting()
 }
 
 QPointer<TypingPause> typingPause;
-
-void sayNow(QWidget *control)
-{
-    const QString text = spokenText(control);
-    // In the browser the page reads it out as well.
-    PageMirror *mirror = PageMirror::current();
-    if (sayInWindow(control, text) && mirror) mirror->say(text);
-}
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:

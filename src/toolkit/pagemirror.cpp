@@ -120,8 +120,7 @@ PageMirror *PageMirror::current() { return currentMirror; }
 void PageMirror::say(const QString &text)
 {
     const QString line = text.simplified();
-    // The same line twice before the page has read it (one key after another) is said once.
-    if (line.isEmpty() || (!m_pending.isEmpty() && m_pending.last() == line)) return;
+    if (line.isEmpty()) return;
     m_pending << line;
     refreshSoon();
 }
