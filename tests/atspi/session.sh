@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs walk.py against the real program on a desktop of its own: a virtual X display of
-# 1024 x 600 (a small netbook screen), openbox as the window manager, a D-Bus session with
-# the AT-SPI bus. Everything lives in a temporary folder and is ended by its own process id,
-# so that several runs and other tests can go on side by side.
-# Usage: session.sh PROGRAM WORDLISTS_JSON
+# 1024 x 600 (a small netbook screen) unless told another size, openbox as the window
+# manager, a D-Bus session with the AT-SPI bus. Everything lives in a temporary folder and is
+# ended by its own process id, so that several runs and other tests can go on side by side.
+# Usage: session.sh PROGRAM WORDLISTS_JSON [WIDTH HEIGHT]
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-width=1024
-height=600
-
 if [ "${1:-}" = "--inside" ]; then
     # Inside the D-Bus session: the AT-SPI bus, then the window manager, then the walk.
     shift
-    program="$1" wordlists="$2" tmp="$3"
+    program="$1" wordlists="$2" tmp="$3" width="$4" height="$5"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
     bus=$!
     openbox --startup "touch $tmp/wm-ready" >"$tmp/openbox.log" 2>&1 &
@@ -34,6 +31,8 @@ fi
 
 program="$(realpath "$1")"
 wordlists="$(realpath "$2")"
+width="${3:-1024}"
+height="${4:-600}"
 for tool in Xvfb openbox xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -56,4 +55,4 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-dbus-run-session -- bash "$0" --inside "$program" "$wordlists" "$tmp"
+dbus-run-session -- bash "$0" --inside "$program" "$wordlists" "$tmp" "$width" "$height"

@@ -5,7 +5,10 @@ reader does: what a screen reader speaks on its own (a window that opens, the co
 takes the focus, a notification that is shown) must arrive with the right text at each step.
 At every window it also checks the window's frame as the window manager drew it: centred
 on the screen where it fits, its top-left corner (and so its title bar) at the screen's edge
-where it does not.
+where it does not; and every control shown lies inside the screen where it is drawn. Where
+the windows are drawn at their designed size, each window has that size and the positions
+a screen reader is told are those drawn. Last, the pupil's road to the easy level and back
+is walked once more with the mouse, each click where its control is drawn.
 
 Run by session.sh inside a display with a window manager and an AT-SPI bus of their own.
 Arguments: the program, the word lists (JSON), the screen's width and height."""
@@ -151,6 +154,16 @@ def frame_of_active_window():
     return (x - left, y - top, w + left + right, h + top + bottom, top)
 
 
+def client_of_active_window():
+    """(x, y, width, height) of the active window's own area, where the program draws."""
+    wid = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout if wid else ""
+    fields = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", info, re.M))
+    if len(fields) != 4:
+        return None
+    return tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def frame_problem(frame):
     """What is wrong with a frame: where it fits it must be centred, where it does not its
     top-left corner (and so its title bar) must be at the screen's edge."""
@@ -180,6 +193,102 @@ def check_frame(caption):
         pump(0.05)
     raise AssertionError(f"frame of «{caption}»: {frame} on {SCREEN_W}x{SCREEN_H}: "
                          f"{frame_problem(frame) if frame else 'never framed'}")
+
+
+# --- where controls are drawn ------------------------------------------------------------
+
+# The designed size of each window, from its form (the first geometry in the .ui file).
+SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(WORDLISTS)))
+DESIGNED = {}
+for folder in ("shell", "practice"):
+    for name in os.listdir(os.path.join(SOURCES, folder)):
+        if name.endswith(".ui"):
+            form = open(os.path.join(SOURCES, folder, name), encoding="utf-8").read()
+            size = re.search(r"<width>(\d+)</width>\s*<height>(\d+)</height>", form)
+            title = re.search(r'<property name="windowTitle">\s*<string>([^<]*)</string>', form)
+            if size and title:
+                DESIGNED[title.group(1)] = (int(size.group(1)), int(size.group(2)))
+scales = {}  # caption: the factor the window is drawn at (its drawn width over its laid-out width)
+
+
+def window_accessible(caption):
+    for app in pyatspi.Registry.getDesktop(0):
+        for window in app or []:
+            if window and window.name == caption and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+def shown_controls(accessible):
+    for child in accessible:
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        yield child
+        yield from shown_controls(child)
+
+
+def extents(accessible):
+    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+class Drawn:
+    """Maps what a screen reader is told of the active window onto where it is drawn: the
+    window's own area on the display, and the factor it is drawn at."""
+
+    def __init__(self, caption):
+        self.window = window_accessible(caption)
+        client = client_of_active_window()
+        if not self.window or not client:
+            raise AssertionError(f"«{caption}»: no shown window of that name, or not on the display")
+        self.told = extents(self.window)
+        self.client = client
+        self.scale = client[2] / self.told[2]
+
+    def rect(self, accessible):
+        x, y, w, h = extents(accessible)
+        s = self.scale
+        return (self.client[0] + round((x - self.told[0]) * s), self.client[1] + round((y - self.told[1]) * s),
+                round(w * s), round(h * s))
+
+
+def check_controls(caption):
+    """Every control shown in the window is drawn inside the screen, with a size; at the
+    designed size the window has its designed size and a screen reader is told the
+    positions drawn. Once a window: asking for every control's place takes a while."""
+    if caption in scales:
+        return
+    drawn = Drawn(caption)
+    scales[caption] = drawn.scale
+    outside = []
+    for control in shown_controls(drawn.window):
+        x, y, w, h = drawn.rect(control)
+        if w <= 0 or h <= 0:
+            continue  # the announcer: no size, nothing drawn
+        if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
+            outside.append(f"{control.name or control.getRoleName()} at {(x, y, w, h)}")
+        if drawn.scale == 1 and extents(control) != (x, y, w, h):
+            outside.append(f"{control.name or control.getRoleName()}: told {extents(control)}, drawn {(x, y, w, h)}")
+    if outside:
+        raise AssertionError(f"«{caption}» on {SCREEN_W}x{SCREEN_H}: " + "; ".join(outside))
+    if drawn.scale == 1 and drawn.client[2:] != DESIGNED[caption]:
+        raise AssertionError(f"«{caption}»: {drawn.client[2:]} instead of its designed {DESIGNED[caption]}")
+    if drawn.scale > 1 or (drawn.scale < 1 and all(w + 40 <= SCREEN_W and h + 60 <= SCREEN_H
+                                                   for w, h in DESIGNED.values())):
+        raise AssertionError(f"«{caption}» drawn at {drawn.scale:.3f} on {SCREEN_W}x{SCREEN_H}")
+
+
+def click(caption, name, indicator=False):
+    """A left click where the control named `name` is drawn (a radio button: on its circle)."""
+    drawn = Drawn(caption)
+    for control in shown_controls(drawn.window):
+        if normal(control.name or "") == normal(name):
+            x, y, w, h = drawn.rect(control)
+            at = (x + min(10, w // 2) if indicator else x + w // 2, y + h // 2)
+            pump(PACE)
+            subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"], check=True)
+            return
+    raise AssertionError(f"«{caption}»: no control {name!r} shown")
 
 
 # --- the word lists --------------------------------------------------------------------
@@ -398,7 +507,56 @@ def own_words_steps():
     return steps
 
 
+def clicked(caption, name, indicator=False):
+    return ("click", caption, name, indicator)
+
+
+def mouse_steps():
+    """From the own-words window back to the main page and the easy level of a block, a whole
+    run, and on through the chooser, all with the mouse, each click where its control is drawn;
+    the chooser's two buttons at its bottom edge included."""
+    module = blocks[EASY_BLOCK]["module"]
+    module_button = f"Module {module}, {MODULE_TITLES[module - 1]}"
+    steps = [
+        ("mouse: own words back", clicked("Свои слова", "Назад"), [("window", "Выбор модуля")]),
+        ("mouse: module", clicked("Выбор модуля", module_button), [("window", "Выбор уровня")]),
+        ("mouse: to the module chooser", clicked("Выбор уровня", "Выбор модуля"), [("window", "Выбор модуля")]),
+        ("mouse: module again", clicked("Выбор модуля", module_button), [("window", "Выбор уровня")]),
+        ("mouse: easy level", clicked("Выбор уровня", level_button("Легкий уровень", EASY_BLOCK)),
+         [("window", "Лёгкий уровень")]),
+    ]
+    main = "Начать"
+    for n, (word, answers, right) in enumerate(groups(blocks[EASY_BLOCK]["Legk"])):
+        t = f"mouse easy {n + 1}"
+        steps += [
+            (f"{t}: question", clicked("Лёгкий уровень", main), [("notice", re.compile(r"Слово с пропущенными .*"))]),
+            (f"{t}: the right answer", ("answer", answers, right), []),
+            (f"{t}: right verdict", clicked("Лёгкий уровень", "Проверить"), [("notice", PRAISE)]),
+        ]
+        main = "Далее"
+    steps += [
+        ("mouse easy: end", clicked("Лёгкий уровень", main), [("notice", PRAISE)]),
+        ("mouse easy: back to the chooser", clicked("Лёгкий уровень", "Уровень сложности"),
+         [("window", "Выбор уровня")]),
+        ("mouse: to the main page", clicked("Выбор уровня", "На главную страницу"), [("window", "Главная страница")]),
+    ]
+    return steps
+
+
+def click_answer(answers, right):
+    """Block 1's easy list asks one of two groups of a pair at random, so the question shown
+    decides the answer: the right one of the group whose choices are shown."""
+    drawn = Drawn("Лёгкий уровень")
+    shown = {normal(c.name or "") for c in shown_controls(drawn.window) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON}
+    if shown != {normal(a) for a in answers}:
+        raise AssertionError(f"easy answers shown {sorted(shown)}, expected {answers}")
+    click("Лёгкий уровень", answers[right - 1], indicator=True)
+
+
 def run(title, action, wanted):
+    if action and action[0] == "answer":
+        click_answer(*action[1:])
+        return
     if action and action[0] == "tab":
         # Tab until the control has the focus; every press must move it somewhere.
         _, name, limit = action
@@ -411,7 +569,9 @@ def run(title, action, wanted):
         names = list(dict.fromkeys(n for k, n, _ in heard[-limit:] if k == "focus"))
         raise AssertionError(f"{title}: {name!r} not reached by Tab; the focus went to {names}")
     step = Step(title)
-    if action and action[0] == "keys":
+    if action and action[0] == "click":
+        click(*action[1:])
+    elif action and action[0] == "keys":
         keys(*action[1])
     elif action and action[0] == "type":
         type_text(action[1], action[2])
@@ -419,6 +579,7 @@ def run(title, action, wanted):
     for kind, text, *_ in wanted:
         if kind == "window":
             check_frame(text)
+            check_controls(text)
 
 
 def main():
@@ -430,7 +591,8 @@ def main():
     program = subprocess.Popen([PROGRAM], env=env)
     began = time.monotonic()
     try:
-        for title, action, wanted in about_steps() + easy_steps() + normal_steps() + hard_steps() + own_words_steps():
+        for title, action, wanted in (about_steps() + easy_steps() + normal_steps() + hard_steps() + own_words_steps()
+                                      + mouse_steps()):
             run(title, action, wanted)
             if program.poll() is not None:
                 raise AssertionError(f"{title}: the program ended ({program.returncode})")
@@ -449,7 +611,7 @@ def main():
         print(f"FAIL the keyboard hint was said {len(hints)} times: {hints}", file=sys.stderr)
         return 1
     for caption, (x, y, w, h, _) in frames.items():
-        print(f"frame of «{caption}»: {w}x{h} at ({x}, {y}) on {SCREEN_W}x{SCREEN_H}")
+        print(f"frame of «{caption}»: {w}x{h} at ({x}, {y}) on {SCREEN_W}x{SCREEN_H}, drawn at {scales[caption]:.3f}")
     notices = sum(1 for k, _, _ in heard if k == "notice")
     print(f"PASS: {len(heard)} events heard, {notices} notifications, {time.monotonic() - began:.1f} s")
     return 0
