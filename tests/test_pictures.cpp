@@ -6,12 +6,14 @@
 #include "support/trainertest.h"
 
 #include "toolkit/picture.h"
+#include "toolkit/windowscale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace {
@@ -166,6 +168,26 @@ private slots:
         // Back to its own size.
         picture.setStretch(false);
         QCOMPARE(drawnOnWhite(picture), cut);
+    }
+
+    // In windows drawn smaller the picture at its own size is drawn smaller with them.
+    void pictureDrawnSmallerWithItsWindow()
+    {
+        TPicture picture;
+        picture.resize(291, 329);
+        picture.setSource(QStringLiteral(":/art/hard_teddy.svg"));
+        const QRect designed = colouredArea(drawnOnWhite(picture));
+        setWindowScale(0.8);
+        const auto backToOne = qScopeGuard([] { setWindowScale(1); });
+        const QRect smaller = colouredArea(drawnOnWhite(picture));
+        QVERIFY2(qAbs(smaller.width() - designed.width() * 0.8) <= 2
+                     && qAbs(smaller.height() - designed.height() * 0.8) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2 for %3 x %4")
+                                .arg(smaller.width())
+                                .arg(smaller.height())
+                                .arg(designed.width())
+                                .arg(designed.height())));
+        QCOMPARE(drawnOnWhite(picture).size(), picture.size());
     }
 
     void missingPictureDrawsNothing()

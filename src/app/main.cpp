@@ -16,6 +16,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAINER_APP_ID));
     installFontSubstitutes();
     createWindowSet();
+    fitWindowSetToScreen();
     showMainPage();
     const int result = TrainerApplication::exec();
     destroyWindowSet();

@@ -16,6 +16,7 @@
 
 #include "toolkit/platform.h"
 #include "toolkit/pupilinput.h"
+#include "toolkit/windowscale.h"
 #include "wordbanks/ownlist.h"
 
 #include <QApplication>
@@ -69,6 +70,13 @@ void createWindowSet()
 void destroyWindowSet()
 {
     for (auto w = std::rbegin(windows); w != std::rend(windows); ++w) w->destroy();
+}
+
+void fitWindowSetToScreen()
+{
+    QSize largest;
+    for (const TForm *w : windowSet()) largest = largest.expandedTo(w->size());
+    setWindowScale(scaleToFit(screenAreaForWindows(), largest));
 }
 
 QList<TForm *> windowSet()

@@ -38,6 +38,11 @@ QList<TForm *> windowSet();
 TForm *windowOf(WindowId id);
 TForm *windowNamed(const QString &instance);
 
+// Where the largest window with its frame is not whole on the screen, every window is drawn
+// smaller by one scale (toolkit/windowscale.h); called once the set is built and before any
+// window is first shown.
+void fitWindowSetToScreen();
+
 // Shows the main page (in the browser, the own-words window where the page's address
 // carries a list). What the other windows still need before they are first shown (their
 // controls' fonts and colours, labels sized to their text, pictures read) is done in the

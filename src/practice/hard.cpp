@@ -9,6 +9,7 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/handover.h"
 #include "toolkit/platform.h"
+#include "toolkit/windowscale.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/listlayout.h"
 #include "wordbanks/spokenwords.h"
@@ -128,7 +129,7 @@ void THard::setLabel1(const QString &caption)
 {
     Label1->setText(caption);
     // A teacher's long phrase takes a smaller font rather than reach past the window.
-    fitAcross(Label1, width() - 16);
+    fitAcross(Label1, width() - scaled(16));
     placeAbove(Label1, Edit1);
 }
 

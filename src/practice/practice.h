@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
 #include "toolkit/form.h"
+#include "toolkit/windowscale.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,7 +38,7 @@ inline void nameChoice(QRadioButton *button)
 inline void setChoice(QRadioButton *button, const QString &text)
 {
     button->setText(text);
-    fitAcross(button, button->window()->width() - button->x() - 8);
+    fitAcross(button, button->window()->width() - button->x() - scaled(8));
     button->adjustSize();
     nameChoice(button);
 }

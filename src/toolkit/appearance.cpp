@@ -3,6 +3,7 @@
 #include "appearance.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/windowscale.h"
 
 #include <QFont>
 #include <QVariant>
@@ -50,11 +51,12 @@ void applyAppearance(QWidget *control, const QString &appearance)
             Q_ASSERT_X(declared, "applyAppearance", qPrintable(value));
             if (!declared) continue;
             QFont font(installedFamily(declared->family));
-            font.setPixelSize(declared->pixelSize);
+            const int pixelSize = scaledFontSize(declared->pixelSize);
+            font.setPixelSize(pixelSize);
             font.setBold(declared->bold);
             control->setFont(font);
             // For a control that shrinks its font to fit a long text (fitAcross(), form.h).
-            control->setProperty("designedPixelSize", declared->pixelSize);
+            control->setProperty("designedPixelSize", pixelSize);
         } else if (key == QLatin1String("color")) {
             for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
                 palette.setColor(role, QColor(value));

@@ -3,6 +3,7 @@
 #include "toolkit/focusring.h"
 
 #include "toolkit/form.h"
+#include "toolkit/windowscale.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,6 +67,6 @@ void installFocusRing()
 
 QColor focusRingColour() { return QColor(0x14, 0x14, 0x5A); }
 
-int focusRingWidth() { return 3; }
+int focusRingWidth() { return qMax(2, scaled(3)); }
 
 QWidget *focusRingTarget() { return ring && ring->isVisible() ? ring->parentWidget() : nullptr; }

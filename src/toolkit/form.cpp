@@ -5,6 +5,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
+#include "toolkit/windowscale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ void TForm::designNow()
 {
     if (!m_designPending) return;
     m_designPending = false;
+    scaleDesign(this);
     applyAppearance(this);
     finishDesign();
 }
@@ -205,7 +207,7 @@ void fitAcross(QWidget *control, int room)
                    + 4;
         return control->sizeHint().width();
     };
-    constexpr int smallest = 14;
+    const int smallest = scaledFontSize(14);
     while (needed() > room && font.pixelSize() > smallest) {
         font.setPixelSize(font.pixelSize() - 1);
         control->setFont(font);

@@ -3,6 +3,7 @@
 #include "picture.h"
 
 #include "toolkit/rawrendering.h"
+#include "toolkit/windowscale.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -80,15 +81,16 @@ QImage PictureSet::rendering(qreal scale, QPoint *offset) const
     return image;
 }
 
-PictureSet::Drawing PictureSet::drawing(qreal devicePixelRatio) const
+PictureSet::Drawing PictureSet::drawing(qreal devicePixelRatio, qreal zoom) const
 {
     if (!isValid()) return {};
-    const qreal scale = renderedScale(devicePixelRatio);
+    const qreal wanted = devicePixelRatio * zoom;
+    const qreal scale = renderedScale(wanted);
     QPoint offset;
     QImage image = rendering(scale, &offset);
     QPointF deviceOffset = offset;
-    if (!sameScale(scale, devicePixelRatio)) {
-        const qreal factor = devicePixelRatio / scale;
+    if (!sameScale(scale, wanted)) {
+        const qreal factor = wanted / scale;
         image = image.scaled(QSize(qRound(image.width() * factor), qRound(image.height() * factor)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         deviceOffset *= factor;
@@ -157,14 +159,14 @@ void TPicture::prepare()
     if (!pictures.isValid()) return;
     // Stretched, the view box fills the control; otherwise the picture keeps its own size
     // from the top-left corner, with what it draws past its view box, cut off at the edges.
-    const QSize target = m_stretch ? size() : pictureSize();
+    const QSize target = m_stretch ? size() : scaled(pictureSize());
     const qreal scale = devicePixelRatioF();
     if (!m_drawn.isNull() && target == m_drawnSize && sameScale(scale, m_drawnScale)) return;
     if (m_stretch) {
         m_drawn = pictures.stretched(target, scale);
         m_drawnOffset = QPointF();
     } else {
-        const PictureSet::Drawing drawing = pictures.drawing(scale);
+        const PictureSet::Drawing drawing = pictures.drawing(scale, windowScale());
         m_drawn = drawing.pixmap;
         m_drawnOffset = drawing.offset;
     }

@@ -38,7 +38,8 @@ public:
         QPixmap pixmap;
         QPointF offset;
     };
-    Drawing drawing(qreal devicePixelRatio) const;
+    // Drawn `zoom` times its own size where the windows are drawn smaller.
+    Drawing drawing(qreal devicePixelRatio, qreal zoom = 1) const;
 
     // The picture's view box stretched to fill `logicalSize` on a display of the given scale,
     // from the rendering that needs no enlarging (or the largest).

@@ -3,6 +3,7 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -143,6 +144,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int trainerActivateControl(int id)
     return pageActivation && pageActivation(id) ? 1 : 0;
 }
 #endif
+
+QRect screenAreaForWindows()
+{
+    if (runsInPage()) return {};
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 bool runsInPage()
 {

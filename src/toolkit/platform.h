@@ -3,6 +3,7 @@
 // What differs between the platforms the trainer runs on, in one place.
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -40,6 +41,11 @@ bool placeWindowOnPage(const QWidget *window);
 // the frame only at its next animation frame, after the program has handed control back:
 // the work waits for the animation frame after that.
 void afterFrameShown(std::function<void()> work);
+
+// The area of the primary screen left to windows (task bars and panels excluded), which the
+// largest window with its frame must fit. Empty in the browser: the page scrolls to every
+// control, and the windows keep their designed size there.
+QRect screenAreaForWindows();
 
 // The widget style the windows are designed for, set on the application object. Windows'
 // own style ignores the button colours of the windows (START would come out white), so on

@@ -2,6 +2,9 @@
 // The one scale of every window, and the windows drawn at it.
 #include "toolkit/windowscale.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
 
@@ -37,21 +40,63 @@ qreal scaleToFit(const QRect &area, const QSize &largest)
 
 int scaled(int designed) { return isOne(currentScale) ? designed : scaledEdge(designed); }
 
+int scaledFontSize(int designedPixels)
+{
+    return isOne(currentScale) ? designedPixels : qMax(1, int(std::floor(designedPixels * currentScale + 1e-9)));
+}
+
 QPoint scaled(const QPoint &designed) { return {scaled(designed.x()), scaled(designed.y())}; }
 
 QSize scaled(const QSize &designed) { return {scaled(designed.width()), scaled(designed.height())}; }
 
-void scaleDesign(QWidget *window)
+namespace {
+
+// Only the plain containers of a form hold controls laid out by the form; any other control
+// lays out its own parts (a text box its scroll bars) when it is resized.
+bool holdsDesignedControls(const QWidget *control)
 {
-    if (isOne(currentScale)) return;
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (QWidget *control : controls) {
+    const QMetaObject *type = control->metaObject();
+    return type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject;
+}
+
+// Lengths written into a label's rich text ("line-height:29px").
+void scaleTextLengths(QLabel *label)
+{
+    if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) return;
+    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    QString text = label->text();
+    QString scaledText;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &m : length.globalMatch(text)) {
+        scaledText += QStringView(text).mid(done, m.capturedStart() - done);
+        scaledText += QString::number(scaledEdge(m.captured(1).toInt())) + QLatin1String("px");
+        done = m.capturedEnd();
+    }
+    if (done == 0) return;
+    scaledText += QStringView(text).mid(done);
+    label->setText(scaledText);
+}
+
+void scaleControlsOf(QWidget *container)
+{
+    for (QObject *child : container->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control || control->isWindow()) continue;
         const QRect g = control->geometry();
         const int left = scaledEdge(g.left());
         const int top = scaledEdge(g.top());
         control->setGeometry(left, top, scaledEdge(g.left() + g.width()) - left,
                              scaledEdge(g.top() + g.height()) - top);
+        if (auto *label = qobject_cast<QLabel *>(control)) scaleTextLengths(label);
+        if (holdsDesignedControls(control)) scaleControlsOf(control);
     }
-    const QSize size = scaled(window->size());
-    window->setFixedSize(size);
+}
+
+}  // namespace
+
+void scaleDesign(QWidget *window)
+{
+    if (isOne(currentScale)) return;
+    scaleControlsOf(window);
+    window->setFixedSize(scaled(window->size()));
 }

@@ -29,6 +29,9 @@ qreal scaleToFit(const QRect &area, const QSize &largest);
 
 // A length, a point and a size of the design, at the window scale.
 int scaled(int designed);
+// A font's pixel size at the window scale, rounded down: a text never grows past the box
+// drawn for it.
+int scaledFontSize(int designedPixels);
 QPoint scaled(const QPoint &designed);
 QSize scaled(const QSize &designed);
 

@@ -5,10 +5,11 @@ reader does: what a screen reader speaks on its own (a window that opens, the co
 takes the focus, a notification that is shown) must arrive with the right text at each step.
 At every window it also checks the window's frame as the window manager drew it: centred
 on the screen where it fits, its top-left corner (and so its title bar) at the screen's edge
-where it does not; and every control shown lies inside the screen where it is drawn. Where
-the windows are drawn at their designed size, each window has that size and the positions
-a screen reader is told are those drawn. Last, the pupil's road to the easy level and back
-is walked once more with the mouse, each click where its control is drawn.
+where it does not; every control shown lies inside the screen; a screen reader is told the
+place where each window is drawn. Where every window fits the screen, each has its designed
+size; where not, all are drawn smaller by one scale. Last, the pupil's road to the easy
+level, a whole run and on through the chooser is walked once more with the mouse, each
+click where a screen reader is told its control is.
 
 Run by session.sh inside a display with a window manager and an AT-SPI bus of their own.
 Arguments: the program, the word lists (JSON), the screen's width and height."""
@@ -19,6 +20,7 @@ import re
 import subprocess
 import sys
 import time
+from xml.etree import ElementTree
 
 import pyatspi
 from gi.repository import GLib
@@ -197,18 +199,25 @@ def check_frame(caption):
 
 # --- where controls are drawn ------------------------------------------------------------
 
-# The designed size of each window, from its form (the first geometry in the .ui file).
+# The designed size of each window, from its form: the geometry of the form's own widget.
 SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(WORDLISTS)))
 DESIGNED = {}
 for folder in ("shell", "practice"):
     for name in os.listdir(os.path.join(SOURCES, folder)):
         if name.endswith(".ui"):
-            form = open(os.path.join(SOURCES, folder, name), encoding="utf-8").read()
-            size = re.search(r"<width>(\d+)</width>\s*<height>(\d+)</height>", form)
-            title = re.search(r'<property name="windowTitle">\s*<string>([^<]*)</string>', form)
-            if size and title:
-                DESIGNED[title.group(1)] = (int(size.group(1)), int(size.group(2)))
-scales = {}  # caption: the factor the window is drawn at (its drawn width over its laid-out width)
+            form = ElementTree.parse(os.path.join(SOURCES, folder, name)).getroot().find("widget")
+            props = {p.get("name"): p for p in form.findall("property")}
+            if "windowTitle" in props and "geometry" in props:
+                rect = props["geometry"].find("rect")
+                DESIGNED[props["windowTitle"].findtext("string")] = (int(rect.findtext("width")),
+                                                                     int(rect.findtext("height")))
+# What a window system adds around a window at most, as the program counts it before the
+# first window is framed (toolkit/windowscale.cpp), and the smallest scale it draws at.
+FRAME_ALLOWANCE = (16, 40)
+SMALLEST_SCALE = 0.75
+ALL_FIT = all(w + FRAME_ALLOWANCE[0] <= SCREEN_W and h + FRAME_ALLOWANCE[1] <= SCREEN_H
+              for w, h in DESIGNED.values())
+scales = {}  # caption: the scale the window is drawn at (its drawn size over its designed size)
 
 
 def window_accessible(caption):
@@ -232,58 +241,52 @@ def extents(accessible):
     return e.x, e.y, e.width, e.height
 
 
-class Drawn:
-    """Maps what a screen reader is told of the active window onto where it is drawn: the
-    window's own area on the display, and the factor it is drawn at."""
-
-    def __init__(self, caption):
-        self.window = window_accessible(caption)
-        client = client_of_active_window()
-        if not self.window or not client:
-            raise AssertionError(f"«{caption}»: no shown window of that name, or not on the display")
-        self.told = extents(self.window)
-        self.client = client
-        self.scale = client[2] / self.told[2]
-
-    def rect(self, accessible):
-        x, y, w, h = extents(accessible)
-        s = self.scale
-        return (self.client[0] + round((x - self.told[0]) * s), self.client[1] + round((y - self.told[1]) * s),
-                round(w * s), round(h * s))
+def shown_window(caption):
+    """The window's accessible, after checking that a screen reader is told the place and
+    size where the window is drawn on the display."""
+    window = window_accessible(caption)
+    client = client_of_active_window()
+    if not window or not client:
+        raise AssertionError(f"«{caption}»: no shown window of that name, or not on the display")
+    if extents(window) != client:
+        raise AssertionError(f"«{caption}»: a screen reader is told {extents(window)}, drawn at {client}")
+    return window, client
 
 
 def check_controls(caption):
-    """Every control shown in the window is drawn inside the screen, with a size; at the
-    designed size the window has its designed size and a screen reader is told the
-    positions drawn. Once a window: asking for every control's place takes a while."""
+    """Every control shown in the window lies inside the screen; the window has its designed
+    size where every window fits the screen as designed, and otherwise one scale that is at
+    least the smallest and the same for every window. Once a window: asking for every
+    control's place takes a while."""
     if caption in scales:
         return
-    drawn = Drawn(caption)
-    scales[caption] = drawn.scale
+    window, client = shown_window(caption)
+    designed = DESIGNED[caption]
+    scale = client[2] / designed[0]
+    scales[caption] = scale
     outside = []
-    for control in shown_controls(drawn.window):
-        x, y, w, h = drawn.rect(control)
+    for control in shown_controls(window):
+        x, y, w, h = extents(control)
         if w <= 0 or h <= 0:
             continue  # the announcer: no size, nothing drawn
         if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
             outside.append(f"{control.name or control.getRoleName()} at {(x, y, w, h)}")
-        if drawn.scale == 1 and extents(control) != (x, y, w, h):
-            outside.append(f"{control.name or control.getRoleName()}: told {extents(control)}, drawn {(x, y, w, h)}")
     if outside:
         raise AssertionError(f"«{caption}» on {SCREEN_W}x{SCREEN_H}: " + "; ".join(outside))
-    if drawn.scale == 1 and drawn.client[2:] != DESIGNED[caption]:
-        raise AssertionError(f"«{caption}»: {drawn.client[2:]} instead of its designed {DESIGNED[caption]}")
-    if drawn.scale > 1 or (drawn.scale < 1 and all(w + 40 <= SCREEN_W and h + 60 <= SCREEN_H
-                                                   for w, h in DESIGNED.values())):
-        raise AssertionError(f"«{caption}» drawn at {drawn.scale:.3f} on {SCREEN_W}x{SCREEN_H}")
+    if ALL_FIT and client[2:] != designed:
+        raise AssertionError(f"«{caption}»: {client[2:]} instead of its designed {designed}")
+    if abs(client[3] - designed[1] * scale) > 2 or scale > 1 or scale < SMALLEST_SCALE - 0.01:
+        raise AssertionError(f"«{caption}» drawn {client[2:]} for its designed {designed} on {SCREEN_W}x{SCREEN_H}")
+    if any(abs(other - scale) > 0.01 for other in scales.values()):
+        raise AssertionError(f"«{caption}» drawn at {scale:.3f}, other windows at {sorted(set(scales.values()))}")
 
 
 def click(caption, name, indicator=False):
     """A left click where the control named `name` is drawn (a radio button: on its circle)."""
-    drawn = Drawn(caption)
-    for control in shown_controls(drawn.window):
+    window, _ = shown_window(caption)
+    for control in shown_controls(window):
         if normal(control.name or "") == normal(name):
-            x, y, w, h = drawn.rect(control)
+            x, y, w, h = extents(control)
             at = (x + min(10, w // 2) if indicator else x + w // 2, y + h // 2)
             pump(PACE)
             subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "1"], check=True)
@@ -546,8 +549,8 @@ def mouse_steps():
 def click_answer(answers, right):
     """Block 1's easy list asks one of two groups of a pair at random, so the question shown
     decides the answer: the right one of the group whose choices are shown."""
-    drawn = Drawn("Лёгкий уровень")
-    shown = {normal(c.name or "") for c in shown_controls(drawn.window) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON}
+    window, _ = shown_window("Лёгкий уровень")
+    shown = {normal(c.name or "") for c in shown_controls(window) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON}
     if shown != {normal(a) for a in answers}:
         raise AssertionError(f"easy answers shown {sorted(shown)}, expected {answers}")
     click("Лёгкий уровень", answers[right - 1], indicator=True)

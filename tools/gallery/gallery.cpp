@@ -8,6 +8,7 @@
 #include "toolkit/handover.h"
 #include "toolkit/picture.h"
 #include "toolkit/trainerapplication.h"
+#include "toolkit/windowscale.h"
 #include "app/windowset.h"
 #include "shell/mainpage.h"
 #include "practice/speaking.h"
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
     // Pictures only: the words are not spoken.
     Speaking::setSpeaker([](const QString &) {});
     createWindowSet();
+    // The windows as a small screen draws them smaller (a third argument below 1).
+    if (argc > 3) setWindowScale(QByteArray(argv[3]).toDouble());
     finishWindowSet();
     Form1->show();
     Gallery gallery(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"), scale);

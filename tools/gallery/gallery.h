@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallery: renders pictures and windows to PNG files, headless.
-//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery [output folder] [scale]
+//   QT_QPA_PLATFORM=offscreen build/tools/gallery/gallery [output folder] [scale] [window scale]
 
 #include <QDir>
 #include <QString>
