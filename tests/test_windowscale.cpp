@@ -31,7 +31,7 @@ struct Drawn {
     QString name;
     QRect geometry;  // in the window
     bool visible;
-    bool label;      // sized to its text
+    bool sizedToText;
     bool textWhole;  // its text has the room it needs
     int fontPixels;
 };
@@ -154,7 +154,7 @@ private slots:
                 QCOMPARE(is.name, was.name);
                 const QRect expected(qRound(was.geometry.x() * scale), qRound(was.geometry.y() * scale),
                                      qRound(was.geometry.width() * scale), qRound(was.geometry.height() * scale));
-                if (is.label) {
+                if (is.sizedToText) {
                     // Sized to its text: within the box its text had, as the font is no larger
                     // (a radio button's circle is the style's, a few pixels larger than 0.8).
                     const int circle = is.name.startsWith(QLatin1String("RadioButton")) ? 4 : 2;
