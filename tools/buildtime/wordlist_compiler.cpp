@@ -49,18 +49,21 @@ int main(int argc, char **argv)
     QString text;
     QTextStream out(&text);
     out << "// Generated from wordlists.json by wordlist_compiler; edit the JSON file instead.\n"
-           "#include \"wordbanks/blockforms.h\"\n\nnamespace {\n";
-    for (const WordListBlock &b : file.blocks) {
-        writeList(out, b.name + QStringLiteral("_Legk"), b.Legk);
-        writeList(out, b.name + QStringLiteral("_Norm"), b.Norm);
-        writeList(out, b.name + QStringLiteral("_Slojn"), b.Slojn);
-    }
+           "#include \"wordbanks/blockforms.h\"\n#include \"wordbanks/blocktable.h\"\n\nnamespace {\n";
+    for (const WordListBlock &b : file.blocks)
+        for (const ListField<QStringList> &field : listFields<QStringList>)
+            writeList(out, b.name + QLatin1Char('_') + QLatin1String(field.name), b.*field.member);
     out << "} // namespace\n\n";
+    // The lists by their member names, so that the compiler holds each to its member.
     for (const WordListBlock &b : file.blocks) {
-        out << "const TBlockForm " << b.name << "{\"" << b.name << "\", " << b.name << "_Legk, " << b.name << "_Norm, "
-            << b.name << "_Slojn};\n";
+        out << "const TBlockForm " << b.name << "{{";
+        for (const ListField<QStringList> &field : listFields<QStringList>)
+            out << (field.level == allLevels.front() ? "" : ", ") << "." << field.name << " = " << b.name << "_"
+                << field.name;
+        out << "}, \"" << b.name << "\"};\n";
     }
-    out << "\nextern const TBlockForm *const blockFormsByNumber[" << file.blocks.size() << "];\n"
+    // Declared with the block table's count: a file with another count does not compile.
+    out << "\nextern const TBlockForm *const blockFormsByNumber[blockCount];\n"
         << "const TBlockForm *const blockFormsByNumber[] = {";
     for (const WordListBlock &b : file.blocks) out << "&" << b.name << ", ";
     out << "};\n";
