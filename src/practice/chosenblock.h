@@ -4,7 +4,7 @@
 // pressed, the own-words window when it starts a level of a teacher's list, and the test
 // windows read it when their start button is pressed.
 
-#include "toolkit/handover.h"
+#include "practice/windowid.h"
 
 #include <QtGlobal>
 
