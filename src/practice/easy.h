@@ -3,20 +3,15 @@
 // Лёгкий уровень: the missing-letter test. A word with gaps, three fillings to choose from,
 // and a verdict; the whole run is driven by Button1, whose caption is the state of the run.
 
-#include "toolkit/form.h"
+#include "practice/testwindow.h"
 #include "ui_easy.h"
 
-class TWordSpeaker;
-
-class TEasy : public TForm, public Ui::TEasy {
+class TEasy : public TTestWindow, public Ui::TEasy {
     Q_OBJECT
 
 public:
     // Also gives the run's state (unit3::J, L, B, A, TOTV, OTV) its start value.
     explicit TEasy(QWidget *parent = nullptr);
-
-    // Says the word of the question shown now; it also speaks after a right answer.
-    TWordSpeaker *SpeakerButton = nullptr;
 
     // Question load or answer check, chosen by Button1's caption.
     void Button1Click();
