@@ -38,7 +38,7 @@ private:
 extern TEasy *Easy;
 
 namespace unit3 {
-// J: the group to show next (blocks 2..15) and the count of right answers in this visit.
+// J: the group to show next (every block but block 1) and the count of right answers in this visit.
 // L: block 1 only, the first group of the variant pair to show next.
 // B, A: block 1 only, the draw (0 or 1) and the drawn group's line offset in its pair (0 or 5).
 // TOTV: the number line of the group shown last (1..3, or 0 at the end marker).
