@@ -297,6 +297,8 @@ def click(caption, name, indicator=False):
 # Each block's number, bank, module and title from the block table, with its lists Legk,
 # Norm and Slojn, as the word-list compiler writes them at build time.
 blocks = {b["block"]: b for b in json.load(open(BLOCKS, encoding="utf-8"))["blocks"]}
+if any("title" not in b for b in blocks.values()):
+    raise SystemExit(f"{BLOCKS}: no block titles; pass the build's blocks.json (written beside the word banks)")
 
 
 def groups(lines):
