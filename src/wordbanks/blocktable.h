@@ -10,7 +10,7 @@
 
 struct BlockInfo {
     int number;         // 1..blockCount, in table order
-    const char *bank;   // name of its word bank; the word list file must give the same
+    const char *bank;   // name of its word bank; the build stops where the word list file differs
     int module;         // 1..5: the module that holds it
     const char *title;  // the block's title, exactly as the chooser shows it
 };
