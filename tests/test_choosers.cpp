@@ -316,12 +316,13 @@ private slots:
         const char *const targets[] = {"Easy", "Norma", "Hard"};
         for (const BlockInfo &b : blockTable) {
             const QString panel = QLatin1String(modulePanel(b.module));
+            const BlockControls &controls = controlsOf(b.number);
             const bool module4 = b.module == 4;
             const QString texts[] = {module4 ? QStringLiteral("Легкий уровень") : QStringLiteral("Лёгкий уровень"),
                                      QStringLiteral("Средний уровень"), QStringLiteral("Сложный уровень")};
             for (int level = 0; level < 3; ++level) {
-                const QString button = QLatin1String(b.levelButtons[level]);
-                QTest::addRow("%s block %d", b.levelButtons[level], b.number)
+                const QString button = QLatin1String(controls.levelButtons[std::size_t(level)]);
+                QTest::addRow("%s block %d", controls.levelButtons[std::size_t(level)], b.number)
                     << QString::fromLatin1(moduleButton(b.module)) << panel << button << texts[level] << b.number
                     << QString::fromLatin1(targets[level]) << windowColours[b.module - 1];
             }
@@ -525,9 +526,9 @@ private slots:
         // The colour of each module's titles; the text is the block table's.
         const QColor colours[] = {QColor("#F446A6"), QColor("#72C8FC"), QColor("#21A32B"), clNavy, clPurple};
         for (const BlockInfo &b : blockTable)
-            QTest::newRow(b.titleLabel) << QString::fromLatin1(b.titleLabel)
-                                        << QString::fromLatin1(modulePanel(b.module)) << QString::fromUtf8(b.title)
-                                        << colours[b.module - 1];
+            QTest::newRow(controlsOf(b.number).titleLabel)
+                << QString::fromLatin1(controlsOf(b.number).titleLabel) << QString::fromLatin1(modulePanel(b.module))
+                << QString::fromUtf8(b.title) << colours[b.module - 1];
     }
 
     void blockTitles()

@@ -302,7 +302,7 @@ private slots:
     void checkWithoutChoiceIsWrong()
     {
         int block = 0, group = 0;
-        for (int b = 2; b <= 15 && !block; ++b)
+        for (int b = 2; b <= blockCount && !block; ++b)
             for (int g = 1; g < easyQuestionCount(b) && !block; ++g)
                 if (rightNumber(b, g) == rightNumber(b, g - 1)) block = b, group = g;
         QVERIFY2(block, "no two questions in a row share their right number");

@@ -555,7 +555,7 @@ private slots:
         int block = 0;
         qsizetype pair = 0;
         QList<QStringList> pairs;
-        for (int b = 1; b <= 15 && !block; ++b) {
+        for (int b = 1; b <= blockCount && !block; ++b) {
             pairs = hardPairs(b);
             for (pair = 0; pair < pairs.size() && !pairs[pair][0].contains(QStringLiteral("   ")); ++pair) {
             }

@@ -151,7 +151,7 @@ private slots:
         int block = 1, group = 0;
         if (prior > 0) {
             block = 0;
-            for (int b = 1; b <= 15 && !block; ++b)
+            for (int b = 1; b <= blockCount && !block; ++b)
                 for (int g = 1; g < questionCount(b) && !block; ++g)
                     if ((rightNumber(b, g) == rightNumber(b, g - 1)) == (prior == 1)) block = b, group = g;
             QVERIFY2(block, "no question fits in the lists");
@@ -363,7 +363,7 @@ private slots:
         QFETCH(QString, pattern);
         const QRegularExpression match(pattern);
         int block = 0, group = 0;
-        for (int b = 1; b <= 15 && !block; ++b)
+        for (int b = 1; b <= blockCount && !block; ++b)
             for (int g = 0; g < questionCount(b) && !block; ++g)
                 for (int k = 0; k < 4; ++k)
                     if (match.match(blockForm(b)->Norm[listlayout::group(g) + k]).hasMatch()) block = b, group = g;

@@ -3,6 +3,7 @@
 // built-in lists, the gaps and misspellings a learner meets, and the layout the test windows
 // read.
 
+#include "wordbanks/levels.h"
 #include "wordbanks/ownlevels.h"
 
 #include <QFile>
@@ -49,19 +50,19 @@ QStringList builtInWords()
             words << word;
     };
     for (const QJsonValue &block : blocks) {
-        const QJsonArray easy = block.toObject().value(QLatin1String("Legk")).toArray();
+        const QJsonArray easy = block.toObject().value(QLatin1String(listName(Level::Easy))).toArray();
         for (qsizetype g = 0; g + 4 < easy.size(); g += 5) {
             const int right = easy[g + 4].toString().toInt();
             if (right < 1 || right > 3) break;
             add(filledPattern(easy[g].toString(), easy[g + right].toString()));
         }
-        const QJsonArray normal = block.toObject().value(QLatin1String("Norm")).toArray();
+        const QJsonArray normal = block.toObject().value(QLatin1String(listName(Level::Normal))).toArray();
         for (qsizetype g = 0; g + 4 < normal.size(); g += 5) {
             const int right = normal[g + 4].toString().toInt();
             if (right < 1 || right > 3) break;
             add(normal[g + right].toString());
         }
-        const QJsonArray hard = block.toObject().value(QLatin1String("Slojn")).toArray();
+        const QJsonArray hard = block.toObject().value(QLatin1String(listName(Level::Hard))).toArray();
         for (qsizetype p = 0; p + 1 < hard.size() && hard[p + 1].toString() != QLatin1String("0"); p += 2)
             add(hard[p + 1].toString());
     }

@@ -48,7 +48,7 @@ const SpokenWords &shippedWords()
     return words;
 }
 
-QString where(int block, listlayout::List list, int line)
+QString where(int block, Level list, int line)
 {
     WordListBlock place;
     place.number = block;
@@ -58,8 +58,8 @@ QString where(int block, listlayout::List list, int line)
 
 QString where(int block, const QString &listName, int line)
 {
-    for (const listlayout::List list : listlayout::allLists)
-        if (listName == QLatin1String(listlayout::listName(list))) return where(block, list, line);
+    for (const Level list : allLevels)
+        if (listName == QLatin1String(::listName(list))) return where(block, list, line);
     return QStringLiteral("no list %1").arg(listName);
 }
 
@@ -79,11 +79,10 @@ QString wordOfShownQuestion(TForm *w)
         // Block 1 shows one group of a pair (L has moved on by two); the others group J.
         const int first =
             listlayout::easyInPairs(block) ? listlayout::group(unit3::L - 2) + unit3::A : listlayout::group(unit3::J);
-        return derivedAt(where(block, listlayout::List::Easy, first));
+        return derivedAt(where(block, Level::Easy, first));
     }
-    if (w == Norma)
-        return derivedAt(where(block, listlayout::List::Normal, listlayout::group(normal::J) + normal::TOTV));
-    return derivedAt(where(block, listlayout::List::Hard, listlayout::pair(unit4::A) + listlayout::rightWordLine));
+    if (w == Norma) return derivedAt(where(block, Level::Normal, listlayout::group(normal::J) + normal::TOTV));
+    return derivedAt(where(block, Level::Hard, listlayout::pair(unit4::A) + listlayout::rightWordLine));
 }
 
 TWordSpeaker *speakerOf(TForm *w)
@@ -245,25 +244,21 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("spoken");
         const auto hardWord = [](int block, int line) { return blockForm(block)->Slojn[line]; };
-        QTest::newRow("block 1, first of a pair, two gaps") << where(1, listlayout::List::Easy, 0) << hardWord(1, 3);
-        QTest::newRow("block 1, second of the pair") << where(1, listlayout::List::Easy, 5) << hardWord(1, 3);
-        QTest::newRow("block 1, last pair, first") << where(1, listlayout::List::Easy, 60) << hardWord(1, 7);
-        QTest::newRow("block 1, last pair, second") << where(1, listlayout::List::Easy, 65) << hardWord(1, 7);
-        QTest::newRow("block 1, soldier") << where(1, listlayout::List::Easy, 10) << hardWord(1, 11);
-        QTest::newRow("gap of two marks, runs of blanks") << where(7, listlayout::List::Easy, 0) << hardWord(7, 9);
-        QTest::newRow("two gaps with commas, runs of blanks")
-            << where(12, listlayout::List::Easy, 10) << hardWord(12, 5);
-        QTest::newRow("remark in brackets") << where(4, listlayout::List::Easy, 20) << hardWord(4, 3);
-        QTest::newRow("apostrophe, runs of blanks")
-            << where(4, listlayout::List::Easy, 15) << QStringLiteral("it's hot");
-        QTest::newRow("hyphens, two gaps") << where(3, listlayout::List::Easy, 10) << QStringLiteral("jack-in-the-box");
-        QTest::newRow("normal, runs of blanks") << where(4, listlayout::List::Normal, 11) << hardWord(4, 7);
-        QTest::newRow("normal, question with a blank at the end")
-            << where(7, listlayout::List::Normal, 12) << hardWord(7, 7);
-        QTest::newRow("normal, two words") << where(12, listlayout::List::Normal, 7) << hardWord(12, 5);
-        QTest::newRow("hard, shuffled line with a blank at the end")
-            << where(13, listlayout::List::Hard, 9) << hardWord(13, 9);
-        QTest::newRow("hard, two words") << where(9, listlayout::List::Hard, 5) << hardWord(9, 5);
+        QTest::newRow("block 1, first of a pair, two gaps") << where(1, Level::Easy, 0) << hardWord(1, 3);
+        QTest::newRow("block 1, second of the pair") << where(1, Level::Easy, 5) << hardWord(1, 3);
+        QTest::newRow("block 1, last pair, first") << where(1, Level::Easy, 60) << hardWord(1, 7);
+        QTest::newRow("block 1, last pair, second") << where(1, Level::Easy, 65) << hardWord(1, 7);
+        QTest::newRow("block 1, soldier") << where(1, Level::Easy, 10) << hardWord(1, 11);
+        QTest::newRow("gap of two marks, runs of blanks") << where(7, Level::Easy, 0) << hardWord(7, 9);
+        QTest::newRow("two gaps with commas, runs of blanks") << where(12, Level::Easy, 10) << hardWord(12, 5);
+        QTest::newRow("remark in brackets") << where(4, Level::Easy, 20) << hardWord(4, 3);
+        QTest::newRow("apostrophe, runs of blanks") << where(4, Level::Easy, 15) << QStringLiteral("it's hot");
+        QTest::newRow("hyphens, two gaps") << where(3, Level::Easy, 10) << QStringLiteral("jack-in-the-box");
+        QTest::newRow("normal, runs of blanks") << where(4, Level::Normal, 11) << hardWord(4, 7);
+        QTest::newRow("normal, question with a blank at the end") << where(7, Level::Normal, 12) << hardWord(7, 7);
+        QTest::newRow("normal, two words") << where(12, Level::Normal, 7) << hardWord(12, 5);
+        QTest::newRow("hard, shuffled line with a blank at the end") << where(13, Level::Hard, 9) << hardWord(13, 9);
+        QTest::newRow("hard, two words") << where(9, Level::Hard, 5) << hardWord(9, 5);
     }
 
     void trickyQuestionsOfTheLists()

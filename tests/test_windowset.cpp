@@ -137,6 +137,42 @@ private slots:
         second.hide();
     }
 
+    // A test window's run ends when the window is hidden, whichever window it is and however
+    // it is left: a window left mid-run by a hand-over of its own comes back ready to start.
+    void testWindowsEndTheirRunWhenHidden_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("mainButton");
+        QTest::addColumn<QString>("question");  // the control that shows the question
+        QTest::newRow("easy") << "Easy"
+                              << "Button1"
+                              << "Edit1";
+        QTest::newRow("normal") << "Norma"
+                                << "Button4"
+                                << "Edit1";
+        QTest::newRow("hard") << "Hard"
+                              << "Button1"
+                              << "Label1";
+    }
+
+    void testWindowsEndTheirRunWhenHidden()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, mainButton);
+        QFETCH(QString, question);
+        TForm *test = windowNamed(window);
+        openLevel(test, 2);
+        click(test, qPrintable(mainButton));
+        QCOMPARE(caption(test, qPrintable(mainButton)), QStringLiteral("Проверить"));
+        QVERIFY(!caption(test, qPrintable(question)).isEmpty());
+
+        handOver(test, Form1);
+        QCOMPARE(caption(test, qPrintable(mainButton)), QStringLiteral("Начать"));
+        QCOMPARE(caption(test, qPrintable(question)), QString());
+        handOver(Form1, test);
+        QCOMPARE(caption(test, qPrintable(mainButton)), QStringLiteral("Начать"));
+    }
+
     // Two clicks queued before either is handled: the first one's hand-over hides its
     // window, and the second, which reaches that hidden window, does nothing.
     void clicksQueuedOnAWindowJustHiddenDoNothing_data()

@@ -72,18 +72,17 @@ private slots:
                                    {30, 5, 30, 5, 12, 2},  {35, 5, 30, 5, 12, 2}, {25, 5, 20, 5, 8, 2},
                                    {25, 5, 25, 5, 10, 2},  {25, 5, 25, 5, 10, 2}, {25, 5, 24, 5, 10, 2},
                                    {35, 5, 35, 5, 16, 2},  {25, 5, 25, 5, 10, 2}, {25, 5, 25, 5, 10, 2}};
-        const char *listNames[] = {"Legk", "Norm", "Slojn"};
         for (int n = 1; n <= 15; ++n) {
             const TBlockForm *bank = blockForm(n);
-            const TWordList *lists[] = {&bank->Legk, &bank->Norm, &bank->Slojn};
-            for (int k = 0; k < 3; ++k) {
-                const TWordList &list = *lists[k];
+            for (const ListField<TWordList> &field : listFields<TWordList>) {
+                const int k = int(field.level);
+                const TWordList &list = bank->*field.member;
                 int run = 0;
                 while (run < list.count() && list[list.count() - 1 - run] == QLatin1String("0")) ++run;
                 if (list.count() != shapes[n - 1][2 * k] || run != shapes[n - 1][2 * k + 1])
                     changes << QStringLiteral("block %1 %2: %3 lines ending in %4 \"0\" lines, not %5 and %6")
                                    .arg(n)
-                                   .arg(QLatin1String(listNames[k]))
+                                   .arg(QLatin1String(field.name))
                                    .arg(list.count())
                                    .arg(run)
                                    .arg(shapes[n - 1][2 * k])
@@ -95,38 +94,38 @@ private slots:
         // (so its run ends after three questions), block 1's end pair.
         struct Line {
             int block;
-            char list;
+            Level list;
             int index;
             const char *text;
         };
         const Line lines[] = {
-            {1, 'L', 0, "Ted_y    b_ar"},
-            {1, 'L', 5, "T_ddy   be_r"},
-            {1, 'N', 5, "Игрушечный    солдат"},
-            {1, 'N', 6, "Toy    soldier"},
-            {7, 'N', 10, "Кровать "},
-            {8, 'N', 0, "Чёрный "},
-            {13, 'S', 8, "pumj "},
-            {4, 'L', 20, "H_t (Шляпа)"},
-            {4, 'L', 15, "It's   h_t"},
-            {4, 'N', 11, "Put   on"},
-            {12, 'N', 6, "Shocolate   cake"},
-            {12, 'N', 18, "Ice   cream"},
-            {12, 'N', 19, "0"},
-            {1, 'L', 79, "0"},
-            {4, 'S', 6, "utp   no"},
-            {9, 'S', 4, "iivgln   oomr"},
-            {1, 'S', 11, "toy soldier"},
+            {1, Level::Easy, 0, "Ted_y    b_ar"},
+            {1, Level::Easy, 5, "T_ddy   be_r"},
+            {1, Level::Normal, 5, "Игрушечный    солдат"},
+            {1, Level::Normal, 6, "Toy    soldier"},
+            {7, Level::Normal, 10, "Кровать "},
+            {8, Level::Normal, 0, "Чёрный "},
+            {13, Level::Hard, 8, "pumj "},
+            {4, Level::Easy, 20, "H_t (Шляпа)"},
+            {4, Level::Easy, 15, "It's   h_t"},
+            {4, Level::Normal, 11, "Put   on"},
+            {12, Level::Normal, 6, "Shocolate   cake"},
+            {12, Level::Normal, 18, "Ice   cream"},
+            {12, Level::Normal, 19, "0"},
+            {1, Level::Easy, 79, "0"},
+            {4, Level::Hard, 6, "utp   no"},
+            {9, Level::Hard, 4, "iivgln   oomr"},
+            {1, Level::Hard, 11, "toy soldier"},
         };
         for (const Line &l : lines) {
             const TBlockForm *bank = blockForm(l.block);
-            const TWordList &list = l.list == 'L' ? bank->Legk : l.list == 'N' ? bank->Norm : bank->Slojn;
+            const TWordList &list = bank->list(l.list);
             const QString expected = QString::fromUtf8(l.text);
             const QString seen = l.index < list.count() ? list[l.index] : QStringLiteral("(no such line)");
             if (seen != expected)
                 changes << QStringLiteral("block %1 %2 line %3: \"%4\", not \"%5\"")
                                .arg(l.block)
-                               .arg(QLatin1Char(l.list))
+                               .arg(QLatin1String(listName(l.list)))
                                .arg(l.index)
                                .arg(seen, expected);
         }
@@ -146,11 +145,11 @@ private slots:
         QCOMPARE(int(file.blocks.size()), 15);
         for (const WordListBlock &b : file.blocks) {
             const TBlockForm *bank = blockForm(b.number);
-            const std::pair<const QStringList *, const TWordList *> pairs[] = {
-                {&b.Legk, &bank->Legk}, {&b.Norm, &bank->Norm}, {&b.Slojn, &bank->Slojn}};
-            for (const auto &[lines, list] : pairs) {
-                QCOMPARE(list->count(), int(lines->size()));
-                for (int i = 0; i < list->count(); ++i) QCOMPARE((*list)[i], lines->at(i));
+            for (Level level : allLevels) {
+                const QStringList &lines = b.list(level);
+                const TWordList &list = bank->list(level);
+                QCOMPARE(list.count(), int(lines.size()));
+                for (int i = 0; i < list.count(); ++i) QCOMPARE(list[i], lines.at(i));
             }
         }
     }

@@ -46,9 +46,10 @@ template <class Window, Window *&instance> constexpr WindowEntry entry(WindowId 
 constexpr WindowEntry windows[] = {
     entry<TForm1, Form1>(WindowId::MainPage, "Form1"),
     entry<TForm2, Form2>(WindowId::LevelChooser, "Form2"),
-    entry<TEasy, Easy>(WindowId::Easy, "Easy"),
-    entry<TNorma, Norma>(WindowId::Normal, "Norma"),
-    entry<THard, Hard>(WindowId::Hard, "Hard"),
+    // The test windows, one per level.
+    entry<TEasy, Easy>(testWindow(Level::Easy), "Easy"),
+    entry<TNorma, Norma>(testWindow(Level::Normal), "Norma"),
+    entry<THard, Hard>(testWindow(Level::Hard), "Hard"),
     entry<TfAbout, fAbout>(WindowId::About, "fAbout"),
     entry<TForm3, Form3>(WindowId::ModuleChooser, "Form3"),
     entry<TOwnWords, OwnWords>(WindowId::OwnWords, "OwnWords"),

@@ -6,7 +6,7 @@
 // A, B, OTV, TOTV) its start value, so destroyWindowSet() then createWindowSet() is a true
 // start of the program.
 
-#include "toolkit/handover.h"
+#include "practice/windowid.h"
 
 #include <QList>
 #include <QString>

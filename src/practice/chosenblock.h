@@ -4,13 +4,13 @@
 // pressed, the own-words window when it starts a level of a teacher's list, and the test
 // windows read it when their start button is pressed.
 
-#include "toolkit/handover.h"
+#include "practice/windowid.h"
 
 #include <QtGlobal>
 
 namespace unit2 {
-// The chosen block number: 0 at start, then 1..15, written by the level buttons, or the
-// own-words block (wordbanks/blockforms.h).
+// The chosen block number: 0 at start, then a block of the block table, written by the level
+// buttons, or the own-words block (wordbanks/blockforms.h).
 extern qint32 I;
 }  // namespace unit2
 

@@ -7,7 +7,6 @@
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/listlayout.h"
@@ -31,7 +30,7 @@ const QColor questionColour = tkColor(0x80FFFF);  // light yellow
 
 }  // namespace
 
-TEasy::TEasy(QWidget *parent) : TForm(parent)
+TEasy::TEasy(QWidget *parent) : TTestWindow(parent)
 {
     J = L = B = A = TOTV = OTV = 0;
     setupUi(this);
@@ -136,17 +135,9 @@ void TEasy::checkAnswer()
     Button1->setFocus();
 }
 
-void TEasy::Button2Click()
-{
-    handOver(this, levelChoiceWindow());
-    Image1->hide();
-}
+void TEasy::Button2Click() { leaveFor(levelChoiceWindow()); }
 
-void TEasy::Button3Click()
-{
-    handOver(this, WindowId::MainPage);
-    Image1->hide();
-}
+void TEasy::Button3Click() { leaveFor(WindowId::MainPage); }
 
 void TEasy::RadioButton1Change() { OTV = 1; }
 
@@ -154,25 +145,13 @@ void TEasy::RadioButton2Change() { OTV = 2; }
 
 void TEasy::RadioButton3Change() { OTV = 3; }
 
-void TEasy::FormShow()
-{
-    Edit1->show();
-    Button1->show();
-    RadioButton1->show();
-    RadioButton2->show();
-    RadioButton3->show();
-    L = 0;
-}
+// A new run: block 1 draws from its first pair again.
+void TEasy::FormShow() { L = 0; }
 
-// Back to the start state for the next visit; the checked radio button, OTV, the picture
-// and the instruction stay as they are.
+// The end of the run, back to the start state for the next visit; the checked radio button,
+// OTV and the instruction stay as they are.
 void TEasy::FormHide()
 {
-    setColor(questionColour);
-    Button1->setText(Start);
-    Edit1->setText(QString());
-    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) setChoice(button, QString());
-    Label1->hide();
+    endChoiceRun({Edit1, Button1, {RadioButton1, RadioButton2, RadioButton3}, Label1, Image1, questionColour});
     J = 0;
-    SpeakerButton->setWord(QString());
 }

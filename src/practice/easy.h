@@ -3,20 +3,15 @@
 // Лёгкий уровень: the missing-letter test. A word with gaps, three fillings to choose from,
 // and a verdict; the whole run is driven by Button1, whose caption is the state of the run.
 
-#include "toolkit/form.h"
+#include "practice/testwindow.h"
 #include "ui_easy.h"
 
-class TWordSpeaker;
-
-class TEasy : public TForm, public Ui::TEasy {
+class TEasy : public TTestWindow, public Ui::TEasy {
     Q_OBJECT
 
 public:
     // Also gives the run's state (unit3::J, L, B, A, TOTV, OTV) its start value.
     explicit TEasy(QWidget *parent = nullptr);
-
-    // Says the word of the question shown now; it also speaks after a right answer.
-    TWordSpeaker *SpeakerButton = nullptr;
 
     // Question load or answer check, chosen by Button1's caption.
     void Button1Click();
@@ -43,7 +38,7 @@ private:
 extern TEasy *Easy;
 
 namespace unit3 {
-// J: the group to show next (blocks 2..15) and the count of right answers in this visit.
+// J: the group to show next (every block but block 1) and the count of right answers in this visit.
 // L: block 1 only, the first group of the variant pair to show next.
 // B, A: block 1 only, the draw (0 or 1) and the drawn group's line offset in its pair (0 or 5).
 // TOTV: the number line of the group shown last (1..3, or 0 at the end marker).

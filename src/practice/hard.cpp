@@ -7,7 +7,6 @@
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 #include "toolkit/platform.h"
 #include "toolkit/windowscale.h"
 #include "wordbanks/blockforms.h"
@@ -36,7 +35,7 @@ const QColor wordWrongColour = tkColor(0x7070FC);  // light red
 
 }  // namespace
 
-THard::THard(QWidget *parent) : TForm(parent)
+THard::THard(QWidget *parent) : TTestWindow(parent)
 {
     A = 0;
     OTV.clear();
@@ -139,20 +138,9 @@ void THard::setLabel3(const QString &caption)
     Label3->adjustSize();
 }
 
-void THard::Button2Click() { leaveTo(WindowId::MainPage); }
+void THard::Button2Click() { leaveFor(WindowId::MainPage); }
 
-void THard::Button3Click() { leaveTo(levelChoiceWindow()); }
-
-void THard::leaveTo(WindowId target)
-{
-    Edit1->clear();
-    Label2->hide();
-    setLabel1(QString());
-    handOver(this, target);
-    SpeakerButton->setWord(QString());
-    Button1->setText(Start);
-    setColor(questionColour);
-}
+void THard::Button3Click() { leaveFor(levelChoiceWindow()); }
 
 void THard::Edit1Change()
 {
@@ -189,5 +177,16 @@ void THard::FormShow()
     A = 0;
     setLabel3(TaskLine);
     Label4->show();
-    // The caption of Button1 and the background are left as the last way out set them.
+    // The caption of Button1 and the background are left as the end of the last run set them.
+}
+
+// What the end of a run resets; the rest waits for the next showing.
+void THard::FormHide()
+{
+    Edit1->clear();
+    Label2->hide();
+    setLabel1(QString());
+    SpeakerButton->setWord(QString());
+    Button1->setText(Start);
+    setColor(questionColour);
 }

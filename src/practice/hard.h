@@ -2,23 +2,17 @@
 #pragma once
 // Сложный уровень: the letters of a word are shown mixed up, the pupil types the word.
 
-#include "toolkit/form.h"
-#include "toolkit/handover.h"
+#include "practice/testwindow.h"
 #include "ui_hard.h"
 
 #include <QString>
 
-class TWordSpeaker;
-
-class THard : public TForm, public Ui::THard {
+class THard : public TTestWindow, public Ui::THard {
     Q_OBJECT
 
 public:
     // Also gives the run's state (unit4::A, OTV, TOTV) its start value.
     explicit THard(QWidget *parent = nullptr);
-
-    // Says the word of the question shown now; it also speaks after a right answer.
-    TWordSpeaker *SpeakerButton = nullptr;
 
     // Word load or answer check, chosen by Button1's caption.
     void Button1Click();
@@ -35,11 +29,11 @@ public:
 protected:
     void finishDesign() override;
     void FormShow() override;  // a new run: Ready, first word
+    void FormHide() override;  // the end of the run
 
 private:
     void loadStep(const class TWordList &list);
     void checkStep();
-    void leaveTo(WindowId target);
     // Label1 sizes itself to its caption and stays centred on top of Edit1.
     void setLabel1(const QString &caption);
     // The task line, and the praise headline on the end screen.

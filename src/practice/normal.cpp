@@ -7,7 +7,6 @@
 #include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 #include "toolkit/radiobuttons.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/listlayout.h"
@@ -33,7 +32,7 @@ const QColor questionColour = tkColor(0xFFCEB7);  // light blue
 
 }  // namespace
 
-TNorma::TNorma(QWidget *parent) : TForm(parent)
+TNorma::TNorma(QWidget *parent) : TTestWindow(parent)
 {
     J = A = OTV = TOTV = 0;
     setupUi(this);
@@ -168,37 +167,23 @@ void TNorma::Button2Click() { leaveFor(WindowId::MainPage); }
 
 void TNorma::Button3Click() { leaveFor(levelChoiceWindow()); }
 
-void TNorma::leaveFor(WindowId target)
-{
-    setChoice(RadioButton1, QString());
-    setChoice(RadioButton2, QString());
-    setChoice(RadioButton3, QString());
-    handOver(this, target);
-
-    // Ready for the next visit. Label2 stays as it is, the selection too (the next load
-    // clears it), and A is reset when the window is shown.
-    Button4->show();
-    Label1->hide();
-    Edit1->show();
-    RadioButton1->show();
-    RadioButton2->show();
-    RadioButton3->show();
-    setColor(questionColour);
-    J = 0;
-    Button4->setText(Start);
-    Edit1->setText(QString());
-    Image1->hide();
-    SpeakerButton->setWord(QString());
-}
-
 void TNorma::RadioButton1Change() { OTV = 1; }
 
 void TNorma::RadioButton2Change() { OTV = 2; }
 
 void TNorma::RadioButton3Change() { OTV = 3; }
 
+// A new run.
 void TNorma::FormShow()
 {
     A = 0;
+    J = 0;
+}
+
+// The end of the run, back to the start state for the next visit. Label2 stays as it is, the
+// selection too (the next load clears it), and A is reset when the window is shown.
+void TNorma::FormHide()
+{
+    endChoiceRun({Edit1, Button4, {RadioButton1, RadioButton2, RadioButton3}, Label1, Image1, questionColour});
     J = 0;
 }

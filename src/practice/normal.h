@@ -5,26 +5,19 @@
 // Button4 ("Проверить") judges it. Every judged answer moves on, and after the last word of
 // the block the window shows a verdict on the whole run.
 
-#include "toolkit/form.h"
-#include "toolkit/handover.h"
+#include "practice/testwindow.h"
 #include "ui_normal.h"
 
-class TWordSpeaker;
-
-class TNorma : public TForm, public Ui::TNorma {
+class TNorma : public TTestWindow, public Ui::TNorma {
     Q_OBJECT
 
 public:
     // Also gives the run's state (normal::J, A, OTV, TOTV) its start value.
     explicit TNorma(QWidget *parent = nullptr);
 
-    // Says the word of the question shown now; it also speaks after a right answer.
-    TWordSpeaker *SpeakerButton = nullptr;
-
     // Question load or answer check, chosen by Button4's caption.
     void Button4Click();
-    // Leave for the main page (Button2) or the block and level chooser (Button3), and get
-    // the hidden window ready for the next visit.
+    // Leave for the main page (Button2) or the block and level chooser (Button3).
     void Button2Click();
     void Button3Click();
     // Each records its button's number in OTV at every change of its selection state.
@@ -37,12 +30,12 @@ public:
 protected:
     void finishDesign() override;
     void FormShow() override;
+    void FormHide() override;
 
 private:
     void loadQuestion();
     void checkAnswer();
     void endRun();
-    void leaveFor(WindowId target);
     // Shows a message in Label1, standing on Button4.
     void say(const QString &text);
     // Whether the pupil sees a radio button selected now.

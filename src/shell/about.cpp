@@ -3,7 +3,7 @@
 #include "about.h"
 
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
+#include "practice/windowid.h"
 #include "toolkit/version.h"
 
 TfAbout *fAbout = nullptr;

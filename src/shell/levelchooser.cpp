@@ -2,26 +2,42 @@
 // The block and level chooser: the module panels, the titles and the 45 level buttons.
 #include "levelchooser.h"
 
+#include "practice/windowid.h"
 #include "shell/modulechooser.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 
 TForm2 *Form2 = nullptr;
 
-namespace {
+const std::array<BlockControls, blockCount> blockControls = {{
+    {1, "Label1", {"Button1", "Button2", "Button3"}},
+    {2, "Label2", {"Button4", "Button5", "Button6"}},
+    {3, "Label3", {"Button7", "Button8", "Button9"}},
+    {4, "Label5", {"Button11", "Button12", "Button13"}},
+    {5, "Label7", {"Button14", "Button15", "Button16"}},
+    {6, "Label8", {"Button17", "Button18", "Button19"}},
+    {7, "Label10", {"Button20", "Button21", "Button22"}},
+    {8, "Label11", {"Button23", "Button24", "Button25"}},
+    {9, "Label12", {"Button28", "Button27", "Button26"}},
+    {10, "Label14", {"Button29", "Button30", "Button31"}},
+    {11, "Label15", {"Button32", "Button33", "Button34"}},
+    {12, "Label16", {"Button37", "Button36", "Button35"}},
+    {13, "Label18", {"Button38", "Button39", "Button40"}},
+    {14, "Label19", {"Button41", "Button42", "Button43"}},
+    {15, "Label20", {"Button46", "Button45", "Button44"}},
+}};
 
-// The test window of a level.
-WindowId levelWindow(Level level)
+const BlockControls &controlsOf(int block)
 {
-    switch (level) {
-    case Level::Easy: return WindowId::Easy;
-    case Level::Normal: return WindowId::Normal;
-    case Level::Hard: return WindowId::Hard;
-    }
-    Q_UNREACHABLE();
+    Q_ASSERT(blockInfo(block));
+    return blockControls[std::size_t(block - 1)];
 }
 
-}  // namespace
+const char *modulePanel(int module)
+{
+    static const char *const panels[5] = {"module1", "module2", "module3", "Panel1", "module5"};
+    if (module < 1 || module > 5) return nullptr;
+    return panels[module - 1];
+}
 
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
@@ -31,11 +47,13 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
 
     // The title and the level buttons of every block, as the block table names them.
     for (const BlockInfo &block : blockTable) {
-        auto *title = findChild<QLabel *>(QLatin1String(block.titleLabel));
+        const BlockControls &controls = controlsOf(block.number);
+        Q_ASSERT(controls.block == block.number);
+        auto *title = findChild<QLabel *>(QLatin1String(controls.titleLabel));
         Q_ASSERT(title);
         title->setText(QString::fromUtf8(block.title));
-        for (Level level : {Level::Easy, Level::Normal, Level::Hard}) {
-            auto *button = findChild<QPushButton *>(QLatin1String(block.levelButtons[int(level)]));
+        for (Level level : allLevels) {
+            auto *button = findChild<QPushButton *>(QLatin1String(controls.levelButtons[std::size_t(level)]));
             Q_ASSERT(button);
             m_levelButtons.push_back({button, block.number, level});
             // A screen reader names the block with the level; a comma, since a dash is read aloud.
@@ -55,7 +73,7 @@ void TForm2::LevelButtonClick(const LevelButton &row)
 {
     // The test window reads I only when its start button is pressed, after this returns.
     unit2::I = row.block;
-    handOver(this, levelWindow(row.level));
+    handOver(this, testWindow(row.level));
 }
 
 void TForm2::bGeneralPageClick() { handOver(this, WindowId::MainPage); }
@@ -73,6 +91,11 @@ QWidget *TForm2::openingFocus() const
     for (const LevelButton &row : m_levelButtons)
         if (row.level == Level::Easy && row.button->isVisible()) return row.button;
     return Button10;
+}
+
+QColor TForm2::panelColour(int module) const
+{
+    return findChild<QFrame *>(QLatin1String(modulePanel(module)))->palette().color(QPalette::Window);
 }
 
 void TForm2::FormShow()

@@ -8,7 +8,25 @@
 #include "ui_levelchooser.h"
 #include "wordbanks/blocktable.h"
 
+#include <array>
 #include <vector>
+
+// The chooser's controls of a block, by their names in the form: the label that shows its
+// title and its buttons for the easy, normal and hard levels (in the order of Level).
+struct BlockControls {
+    int block;
+    const char *titleLabel;
+    std::array<const char *, 3> levelButtons;
+};
+
+// In the order of the block table.
+extern const std::array<BlockControls, blockCount> blockControls;
+
+// The controls of a block number of the block table.
+const BlockControls &controlsOf(int block);
+
+// The panel of the form that shows a module's blocks; nullptr outside 1..5.
+const char *modulePanel(int module);
 
 class TForm2 : public TForm, public Ui::TForm2 {
     Q_OBJECT
@@ -32,6 +50,9 @@ public:
 
     // The easy level of the first block of the panel shown.
     QWidget *openingFocus() const override;
+
+    // The colour of the panel of a module, 1..5, as the form gives it.
+    QColor panelColour(int module) const;
 
 protected:
     void finishDesign() override;

@@ -4,7 +4,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
+#include "practice/windowid.h"
 #include "toolkit/version.h"
 
 TForm1 *Form1 = nullptr;

@@ -2,9 +2,10 @@
 // The module chooser: five module buttons with their hover colours.
 #include "modulechooser.h"
 
+#include "practice/windowid.h"
+#include "shell/levelchooser.h"
 #include "toolkit/colors.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 
 #include <QEvent>
 
@@ -21,15 +22,7 @@ TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
     setColor(clInfoBk());
     applyDesign();
 
-    // The hover colours of Modules 1 to 4 are the colours of their panels in the block and
-    // level chooser; Module 5 has a shade of its own.
-    m_moduleButtons = {{
-        {Button2, 1, QColor(0xFD, 0xDB, 0xEE)},
-        {Button3, 2, QColor(0xDD, 0xF3, 0xFF)},
-        {Button4, 3, QColor(0xCA, 0xFF, 0xC6)},
-        {Button5, 4, QColor(0xA7, 0xBD, 0xFE)},
-        {Button6, 5, QColor(0xE0, 0xBE, 0xEB)},
-    }};
+    m_moduleButtons = {{{Button2, 1}, {Button3, 2}, {Button4, 3}, {Button5, 4}, {Button6, 5}}};
 
     // A screen reader hears each module with its title, which stands over its button.
     const QLabel *titles[] = {Label1, Label2, Label3, Label4, Label5};
@@ -66,7 +59,14 @@ void TForm3::ModuleButtonClick(const ModuleButton &row)
     handOver(this, WindowId::LevelChooser);
 }
 
-void TForm3::ModuleButtonMouseEnter(const ModuleButton &row) { setColor(row.hover); }
+QColor TForm3::hoverColour(const ModuleButton &row)
+{
+    // Modules 1 to 4 take the colour of their panel in the block and level chooser; Module 5
+    // has a shade of its own.
+    return row.module == 5 ? QColor(0xE0, 0xBE, 0xEB) : Form2->panelColour(row.module);
+}
+
+void TForm3::ModuleButtonMouseEnter(const ModuleButton &row) { setColor(hoverColour(row)); }
 
 void TForm3::ModuleButtonMouseLeave(const ModuleButton &) { setColor(clInfoBk()); }
 

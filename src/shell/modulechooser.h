@@ -15,12 +15,10 @@ public:
     // Also gives MODULE its start value.
     explicit TForm3(QWidget *parent = nullptr);
 
-    // One module button: the module it stands for and the window colour while the pointer
-    // is on it.
+    // One module button and the module it stands for.
     struct ModuleButton {
         QPushButton *button;
         quint8 module;
-        QColor hover;
     };
 
     // The five module buttons (Button2 … Button6) behave alike, so each event has one
@@ -32,6 +30,9 @@ public:
     void OwnWordsButtonClick();  // to the own-words window
 
     QWidget *openingFocus() const override { return Button2; }
+
+    // The window colour while the pointer is on a module's button.
+    static QColor hoverColour(const ModuleButton &row);
 
 protected:
     void finishDesign() override;

@@ -5,7 +5,6 @@
 #include "practice/chosenblock.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/handover.h"
 #include "toolkit/platform.h"
 #include "toolkit/userfiles.h"
 #include "wordbanks/blockforms.h"
@@ -53,20 +52,20 @@ void TOwnWords::finishDesign()
     WordsEdit->setTabStopDistance(12 * WordsEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
-void TOwnWords::EasyButtonClick() { startLevel(WindowId::Easy); }
+void TOwnWords::EasyButtonClick() { startLevel(Level::Easy); }
 
-void TOwnWords::NormalButtonClick() { startLevel(WindowId::Normal); }
+void TOwnWords::NormalButtonClick() { startLevel(Level::Normal); }
 
-void TOwnWords::HardButtonClick() { startLevel(WindowId::Hard); }
+void TOwnWords::HardButtonClick() { startLevel(Level::Hard); }
 
-void TOwnWords::startLevel(WindowId testWindow)
+void TOwnWords::startLevel(Level level)
 {
     OwnList list;
     if (!readList(list)) return;
     // A new draw for every run: other gaps, misspellings and shuffles, other places.
     setOwnWords(makeOwnLevels(list.pairs, QRandomGenerator::global()->generate()));
     unit2::I = ownWordsBlock;
-    handOver(this, testWindow);
+    handOver(this, testWindow(level));
 }
 
 bool TOwnWords::readList(OwnList &list)

@@ -4,8 +4,8 @@
 // from a text file or a link, saved again or shared as a link, and practised at the three
 // levels in the test windows.
 
+#include "practice/windowid.h"
 #include "toolkit/form.h"
-#include "toolkit/handover.h"
 #include "ui_ownwords.h"
 
 struct OwnList;
@@ -39,7 +39,7 @@ protected:
     void finishDesign() override;
 
 private:
-    void startLevel(WindowId testWindow);
+    void startLevel(Level level);
     // Reads the box; on a fault shows it, with the cursor on the line it names.
     bool readList(OwnList &list);
     void showProblem(const QString &message, int line = 0);

@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hand-over between windows, and the lookup of a window by its id.
+// Hand-over between windows.
 #include "handover.h"
 
 #include "toolkit/form.h"
-
-namespace {
-WindowLookup windowLookup = nullptr;
-}
-
-void setWindowLookup(WindowLookup lookup) { windowLookup = lookup; }
-
-void handOver(TForm *current, WindowId next)
-{
-    Q_ASSERT(windowLookup);
-    handOver(current, windowLookup(next));
-}
 
 void handOver(TForm *current, TForm *next)
 {

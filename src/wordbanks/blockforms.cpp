@@ -6,13 +6,14 @@
 #include "wordbanks/ownlevels.h"
 
 // Written by the word-list compiler in block number order.
-extern const TBlockForm *const blockFormsByNumber[15];
+extern const TBlockForm *const blockFormsByNumber[blockCount];
 
 namespace {
 
 // The lines of the own-words block, and its bank over them.
 OwnLevels ownLines;
-const TBlockForm ownBank{"OwnWords", TWordList(&ownLines.easy), TWordList(&ownLines.normal), TWordList(&ownLines.hard)};
+const TBlockForm ownBank{{TWordList(&ownLines.easy), TWordList(&ownLines.normal), TWordList(&ownLines.hard)},
+                         "OwnWords"};
 
 }  // namespace
 
@@ -25,13 +26,11 @@ const TBlockForm *blockForm(qint32 blockNumber)
     return info ? blockFormsByNumber[info->number - 1] : nullptr;
 }
 
-listlayout::Walk walkBank(qint32 blockNumber, listlayout::List list)
+listlayout::Walk walkBank(qint32 blockNumber, Level list)
 {
     const TBlockForm *bank = blockForm(blockNumber);
     if (!bank) return {};
-    const TWordList &lines = list == listlayout::List::Easy     ? bank->Legk
-                             : list == listlayout::List::Normal ? bank->Norm
-                                                                : bank->Slojn;
+    const TWordList &lines = bank->list(list);
     return listlayout::walkList(blockNumber, list, [&lines](int k) -> std::optional<QString> {
         if (k < 0 || k >= lines.count()) return std::nullopt;
         return lines[k];

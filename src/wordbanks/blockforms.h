@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fifteen word banks (B1, B2, B3, fM5B1, ...), one per block, each with its three
+// The word banks (B1, B2, B3, fM5B1, ...), one per block, each with its three
 // lists. They are constant tables that the word-list compiler makes at build time from
 // data/wordlists.json, so they exist before anything else runs and never change. Which
 // block number finds which bank is the block table's (wordbanks/blocktable.h).
 
+#include "wordbanks/levels.h"
 #include "wordbanks/listlayout.h"
 #include "wordbanks/wordlist.h"
 
-struct TBlockForm {
+// Its lists Legk, Norm and Slojn, one per level (levels.h), and its name.
+struct TBlockForm : LevelLists<TWordList> {
     const char *name;
-    TWordList Legk;   // easy level: groups of five lines
-    TWordList Norm;   // normal level: groups of five lines
-    TWordList Slojn;  // hard level: pairs of lines
 };
 
 // The block number under which the test windows find a teacher's own list: past the
@@ -29,4 +28,4 @@ const TBlockForm *blockForm(qint32 blockNumber);
 
 // The walk of one list of a block's word bank by the list layout (listlayout.h); an empty
 // walk for a number outside the block table.
-listlayout::Walk walkBank(qint32 blockNumber, listlayout::List list);
+listlayout::Walk walkBank(qint32 blockNumber, Level list);

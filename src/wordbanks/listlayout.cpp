@@ -4,16 +4,6 @@
 
 namespace listlayout {
 
-const char *listName(List list)
-{
-    switch (list) {
-    case List::Easy: return "Legk";
-    case List::Normal: return "Norm";
-    case List::Hard: return "Slojn";
-    }
-    return "";
-}
-
 namespace {
 
 struct Walker {
@@ -92,18 +82,18 @@ struct Walker {
 
 }  // namespace
 
-Walk walkList(int block, List list, const Lines &line)
+Walk walkList(int block, Level list, const Lines &line)
 {
     Walker walker{line, {}};
     switch (list) {
-    case List::Easy:
+    case Level::Easy:
         if (easyInPairs(block))
             walker.pairsOfGroups();
         else
             walker.groups();
         break;
-    case List::Normal: walker.groups(); break;
-    case List::Hard: walker.pairs(); break;
+    case Level::Normal: walker.groups(); break;
+    case Level::Hard: walker.pairs(); break;
     }
     return walker.walk;
 }

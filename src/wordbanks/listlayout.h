@@ -9,6 +9,8 @@
 // random, so both groups of the last pair end it. Hard list: pairs of lines, the shuffled
 // letters and the right word; a pair whose right word is "0" ends the list.
 
+#include "wordbanks/levels.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,11 +33,6 @@ constexpr bool easyInPairs(int block) { return block == 1; }
 // The right word that ends a hard list.
 inline const QString endWord = QStringLiteral("0");
 
-enum class List { Easy, Normal, Hard };
-inline constexpr List allLists[] = {List::Easy, List::Normal, List::Hard};
-// The list's name in the word list file: "Legk", "Norm", "Slojn".
-const char *listName(List list);
-
 // One question as a run asks it: its first line, and the line of its right answer (the right
 // choice, or the right word).
 struct Question {
@@ -55,6 +52,6 @@ using Lines = std::function<std::optional<QString>(int)>;
 
 // Walks a list of a block, checking each number line (0 to 3) and that the list reaches its
 // end marker.
-Walk walkList(int block, List list, const Lines &line);
+Walk walkList(int block, Level list, const Lines &line);
 
 }  // namespace listlayout

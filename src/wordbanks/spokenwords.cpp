@@ -67,18 +67,17 @@ QString spokenWord(const QString &rightAnswer) { return spokenForm(rightAnswer);
 
 SpokenWords deriveSpokenWords(const WordListFile &file)
 {
-    using listlayout::List;
     SpokenWords result;
     for (const WordListBlock &block : file.blocks) {
-        for (List list : listlayout::allLists) {
+        for (Level list : allLevels) {
             const QStringList &lines = block.lines(list);
             for (const listlayout::Question &q : block.walk(list).questions) {
                 // Easy: the pattern filled with the right choice, found at the pattern's line;
                 // normal and hard: the right answer, at its own line.
                 QString fillError;
-                const int at = list == List::Easy ? q.first : q.right;
+                const int at = list == Level::Easy ? q.first : q.right;
                 const QString text =
-                    list == List::Easy ? fillPattern(lines[q.first], lines[q.right], &fillError) : lines[q.right];
+                    list == Level::Easy ? fillPattern(lines[q.first], lines[q.right], &fillError) : lines[q.right];
                 const QString spoken = spokenForm(text);
                 const QString why = fillError.isEmpty() ? unspeakableReason(spoken) : fillError;
                 if (!why.isEmpty()) {

@@ -8,17 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using listlayout::List;
-
 namespace {
 
 // A control character (tab, line break and the rest of C0, DEL, C1) in a line would break
 // the tables made from it, and no list line needs one.
 bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
-QString readList(const QJsonObject &object, List list, WordListBlock &block)
+QString readList(const QJsonObject &object, Level list, WordListBlock &block)
 {
-    const QString name = QLatin1String(listlayout::listName(list));
+    const QString name = QLatin1String(listName(list));
     const QJsonValue value = object.value(name);
     if (!value.isArray())
         return QStringLiteral("block %1 (%2), list %3: missing, or not a list of lines")
@@ -42,27 +40,15 @@ QString readList(const QJsonObject &object, List list, WordListBlock &block)
 
 }  // namespace
 
-const QStringList &WordListBlock::lines(List list) const
-{
-    switch (list) {
-    case List::Easy: return Legk;
-    case List::Normal: return Norm;
-    case List::Hard: return Slojn;
-    }
-    return Legk;
-}
-
-QString WordListBlock::where(List list, int line) const
+QString WordListBlock::where(Level list, int line) const
 {
     return QStringLiteral("block %1 (%2), list %3, line %4")
         .arg(number)
-        .arg(name, QLatin1String(listlayout::listName(list)))
+        .arg(name, QLatin1String(listName(list)))
         .arg(line);
 }
 
-QStringList &WordListBlock::lines(List list) { return const_cast<QStringList &>(std::as_const(*this).lines(list)); }
-
-listlayout::Walk WordListBlock::walk(List list) const
+listlayout::Walk WordListBlock::walk(Level list) const
 {
     const QStringList &all = lines(list);
     return listlayout::walkList(number, list, [&all](int k) -> std::optional<QString> {
@@ -95,8 +81,9 @@ WordListFile parseWordLists(const QByteArray &json)
         block.number = object.value(QLatin1String("block")).toInt();
         block.name = object.value(QLatin1String("name")).toString();
         if (expectedBankName(block.number).isEmpty()) {
-            file.error = QStringLiteral("a block with the number %1: block numbers run from 1 to 15")
-                             .arg(object.value(QLatin1String("block")).toVariant().toString());
+            file.error = QStringLiteral("a block with the number %1: block numbers run from 1 to %2")
+                             .arg(object.value(QLatin1String("block")).toVariant().toString())
+                             .arg(blockCount);
             return file;
         }
         if (block.name != expectedBankName(block.number)) {
@@ -109,7 +96,7 @@ WordListFile parseWordLists(const QByteArray &json)
             file.error = QStringLiteral("block %1 (%2) is given twice").arg(block.number).arg(block.name);
             return file;
         }
-        for (List list : listlayout::allLists) {
+        for (Level list : allLevels) {
             const QString fault = readList(object, list, block);
             if (!fault.isEmpty()) {
                 file.error = fault;
@@ -118,13 +105,13 @@ WordListFile parseWordLists(const QByteArray &json)
         }
         byNumber[block.number - 1] = block;
     }
-    for (int n = 1; n <= int(blockTable.size()); ++n) {
+    for (int n = 1; n <= blockCount; ++n) {
         const WordListBlock &block = byNumber[n - 1];
         if (block.number == 0) {
             file.error = QStringLiteral("block %1 (%2) is missing").arg(n).arg(expectedBankName(n));
             return file;
         }
-        for (List list : listlayout::allLists) {
+        for (Level list : allLevels) {
             const listlayout::Walk walk = block.walk(list);
             if (!walk.fault.isEmpty()) {
                 file.error = block.where(list, walk.faultLine) + QStringLiteral(": ") + walk.fault;

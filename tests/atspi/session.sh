@@ -4,14 +4,14 @@
 # 1024 x 600 (a small netbook screen) unless told another size, openbox as the window
 # manager, a D-Bus session with the AT-SPI bus. Everything lives in a temporary folder and is
 # ended by its own process id, so that several runs and other tests can go on side by side.
-# Usage: session.sh PROGRAM WORDLISTS_JSON [WIDTH HEIGHT]
+# Usage: session.sh PROGRAM BLOCKS_JSON [WIDTH HEIGHT]   (BLOCKS_JSON: the build's blocks.json)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 if [ "${1:-}" = "--inside" ]; then
     # Inside the D-Bus session: the AT-SPI bus, then the window manager, then the walk.
     shift
-    program="$1" wordlists="$2" tmp="$3" width="$4" height="$5"
+    program="$1" blocks="$2" tmp="$3" width="$4" height="$5"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
     bus=$!
     openbox --startup "touch $tmp/wm-ready" >"$tmp/openbox.log" 2>&1 &
@@ -25,12 +25,12 @@ if [ "${1:-}" = "--inside" ]; then
         exit 1
     }
     status=0
-    /usr/bin/python3 "$here/walk.py" "$program" "$wordlists" "$width" "$height" || status=$?
+    /usr/bin/python3 "$here/walk.py" "$program" "$blocks" "$width" "$height" || status=$?
     exit "$status"
 fi
 
 program="$(realpath "$1")"
-wordlists="$(realpath "$2")"
+blocks="$(realpath "$2")"
 width="${3:-1024}"
 height="${4:-600}"
 for tool in Xvfb openbox xdotool xprop dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -55,4 +55,4 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-dbus-run-session -- bash "$0" --inside "$program" "$wordlists" "$tmp" "$width" "$height"
+dbus-run-session -- bash "$0" --inside "$program" "$blocks" "$tmp" "$width" "$height"

@@ -12,7 +12,8 @@ level, a whole run and on through the chooser is walked once more with the mouse
 click where a screen reader is told its control is.
 
 Run by session.sh inside a display with a window manager and an AT-SPI bus of their own.
-Arguments: the program, the word lists (JSON), the screen's width and height."""
+Arguments: the program, the blocks with their lists as the build writes them (blocks.json),
+the screen's width and height."""
 
 import json
 import os
@@ -25,7 +26,7 @@ from xml.etree import ElementTree
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM, WORDLISTS = sys.argv[1], sys.argv[2]
+PROGRAM, BLOCKS = sys.argv[1], sys.argv[2]
 SCREEN_W, SCREEN_H = int(sys.argv[3]), int(sys.argv[4])
 # Generous: a loaded machine may take seconds for a step, a quiet one takes a fraction.
 STEP_TIMEOUT = float(os.environ.get("ATSPI_STEP_TIMEOUT", "20"))
@@ -200,7 +201,7 @@ def check_frame(caption):
 # --- where controls are drawn ------------------------------------------------------------
 
 # The designed size of each window, from its form: the geometry of the form's own widget.
-SOURCES = os.path.dirname(os.path.dirname(os.path.dirname(WORDLISTS)))
+SOURCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "src")
 DESIGNED = {}
 for folder in ("shell", "practice"):
     for name in os.listdir(os.path.join(SOURCES, folder)):
@@ -296,15 +297,11 @@ def click(caption, name, indicator=False):
 
 # --- the word lists --------------------------------------------------------------------
 
-blocks = {b["block"]: b for b in json.load(open(WORDLISTS, encoding="utf-8"))["blocks"]}
-# Each block's module and title, from the block table beside the lists (wordbanks/blocktable.cpp):
-# {1, "B1", 4, " My Toys!", "Label1", {...}}
-BLOCK_TABLE = os.path.join(os.path.dirname(os.path.dirname(WORDLISTS)), "blocktable.cpp")
-for number, module, title in re.findall(r'\{(\d+), "\w+", (\d), "((?:[^"\\]|\\.)*)", "Label',
-                                        open(BLOCK_TABLE, encoding="utf-8").read()):
-    blocks[int(number)].update(module=int(module), title=title.replace('\\"', '"').replace("\\\\", "\\"))
+# Each block's number, bank, module and title from the block table, with its lists Legk,
+# Norm and Slojn, as the word-list compiler writes them at build time.
+blocks = {b["block"]: b for b in json.load(open(BLOCKS, encoding="utf-8"))["blocks"]}
 if any("title" not in b for b in blocks.values()):
-    raise SystemExit(f"{BLOCK_TABLE}: not every block found in the block table")
+    raise SystemExit(f"{BLOCKS}: no block titles; pass the build's blocks.json (written beside the word banks)")
 
 
 def groups(lines):

@@ -117,7 +117,8 @@ int main(int argc, char **argv)
                 TForm *test = level == Level::Easy     ? static_cast<TForm *>(Easy)
                               : level == Level::Normal ? static_cast<TForm *>(Norma)
                                                        : Hard;
-                timedClick("block and level -> test window", buttonOf(Form2, block.levelButtons[int(level)]), test);
+                timedClick("block and level -> test window",
+                           buttonOf(Form2, controlsOf(block.number).levelButtons[std::size_t(level)]), test);
                 runTest(test, level);
                 const bool toChooser = block.number % 2;
                 const char *back =
