@@ -20,9 +20,9 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ ! -f "$out/host/TrainerH
 fi
 
 # The build-time tools first, as this checkout has them.
-nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
+nice -n 10 cmake --build --preset windows-host --parallel 2
 TRAINER_WINDOWS_QT=$qt cmake --preset windows-tests >/dev/null
-nice -n 10 cmake --build "$out/tests" --parallel 2 --target "${tests[@]}"
+nice -n 10 cmake --build --preset windows-tests --parallel 2 --target "${tests[@]}"
 
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 export QT_QPA_PLATFORM=offscreen
