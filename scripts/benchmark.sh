@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-30}"
 bash scripts/setup.sh xvfb xauth libxcb1-dev >/dev/null
 cmake --preset release >/dev/null
-cmake --build build-release --parallel "$(nproc)" --target startup_benchmark steps_benchmark mapwait spelling-trainer >/dev/null
+cmake --build --preset release --parallel "$(nproc)" --target startup_benchmark steps_benchmark mapwait spelling-trainer >/dev/null
 bench=build-release/tools/benchmark
 source scripts/lib/xserver.sh
 results=$(mktemp -d)

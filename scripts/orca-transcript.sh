@@ -78,7 +78,7 @@ if [ "${1:-}" = "--inside" ]; then
         browser_walk "$program" "$tmp" "$out"
     else
         ATSPI_PACE="${ORCA_PACE:-1.5}" ATSPI_STEP_TIMEOUT=30 /usr/bin/python3 tests/atspi/walk.py \
-            "$program" src/wordbanks/data/wordlists.json 1024 600
+            "$program" "$(dirname "$program")/wordbanks/blocks.json" 1024 600
     fi
     sleep 2  # the last words
     exit 0
@@ -96,7 +96,8 @@ else
     program="$(realpath "$build/src/spelling-trainer")"
 fi
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source scripts/lib/xserver.sh
+trap 'stop_x_server; rm -rf "$tmp"' EXIT
 : >"$out"
 
 # A Russian locale built into the temporary folder, so that Orca speaks its own words in Russian.
@@ -131,7 +132,9 @@ echo 'import orca.debug; orca.debug.debugFile and orca.debug.debugFile.reconfigu
     >"$XDG_DATA_HOME/orca/orca-customizations.py"
 
 status=0
-xvfb-run -a -s "-screen 0 1024x600x24" dbus-run-session -- bash "$0" --inside "$program" "$tmp" "$out" || status=$?
+start_x_server -screen 0 1024x600x24
+dbus-run-session -- bash "$0" --inside "$program" "$tmp" "$out" || status=$?
+stop_x_server
 grep 'SPEECH OUTPUT' "$tmp/orca.log" >"${out%.txt}-orca-decided.txt" 2>/dev/null || true
 echo "Transcript: $out ($(wc -l <"$out") messages); Orca's own log of what it said: ${out%.txt}-orca-decided.txt"
 exit "$status"

@@ -15,7 +15,7 @@ bash scripts/setup.sh dpkg-dev file
 build=build-pkg
 rm -f "$build"/spelling-trainer_*.deb
 cmake --preset package >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build --preset package --parallel "$(nproc)"
 (cd "$build" && cpack -G DEB)
 
 debs=("$build"/spelling-trainer_*.deb)

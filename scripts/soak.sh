@@ -12,7 +12,7 @@ seeds=("$@")
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build build-release --parallel "$(nproc)" --target test_monkey >/dev/null
+cmake --build --preset release --parallel "$(nproc)" --target test_monkey >/dev/null
 for seed in "${seeds[@]}"; do
     start=$(date +%s)
     # A long soak runs past Qt Test's watchdog of five minutes a test function.

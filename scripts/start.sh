@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset start >/dev/null
-cmake --build build --parallel "$(nproc)" --target spelling-trainer
+cmake --build --preset start --parallel "$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "The trainer is built, but starting it needs a graphical session (no DISPLAY is set): run this command from a desktop, or under a virtual one with 'xvfb-run bash scripts/start.sh'." >&2

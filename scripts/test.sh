@@ -13,13 +13,11 @@ find src tests tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --
 
 echo "== Build with warnings as errors, and test"
 cmake --preset test >/dev/null
-cmake --build build-test --parallel "$jobs"
-(cd build-test && ctest --output-on-failure --parallel "$jobs")
+cmake --build --preset test --parallel "$jobs"
+ctest --preset test --parallel "$jobs"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer, and test"
 cmake --preset sanitize >/dev/null
-cmake --build build-sanitize --parallel "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-sanitize && ctest --output-on-failure --parallel "$jobs")
+cmake --build --preset sanitize --parallel "$jobs"
+# The sanitizers' options (leaks, the suppressions in tests/lsan.supp) are in the test preset.
+ctest --preset sanitize --parallel "$jobs"

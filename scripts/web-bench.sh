@@ -14,7 +14,7 @@ runs=${1:-5}
 [ -f "$out/site/index.html" ] || { echo "Make the site first: bash scripts/web.sh" >&2; exit 1; }
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-nice -n 19 cmake --build "$out/program" --parallel 2 --target web_bare_window
+nice -n 19 cmake --build --preset web --parallel 2 --target web_bare_window
 bare=$out/bench/bare-site
 rm -rf "$bare"
 mkdir -p "$bare"

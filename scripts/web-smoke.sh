@@ -26,6 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath "$1") out=$(realpath -m "$2")
 npm_folder=$(realpath -m "${3:-$(dirname "$out")/npm}")
 [ -f "$site/index.html" ] || { echo "No site in $site" >&2; exit 1; }
+cd "$here/.."
 
 # puppeteer-core as the lock file pins it, outside the repository.
 mkdir -p "$npm_folder" "$out"
@@ -35,8 +36,7 @@ if ! cmp -s "$here/web-smoke/package-lock.json" "$npm_folder/package-lock.json" 
 fi
 engines=${TRAINER_SMOKE_ENGINES:-chromium firefox webkit}
 if [[ " $engines " =~ \ (firefox|webkit)\  ]]; then
-    # shellcheck source=lib/xserver.sh
-    source "$here/lib/xserver.sh"
+    source scripts/lib/xserver.sh
     start_x_server -screen 0 1280x1024x24
     trap stop_x_server EXIT
 fi

@@ -39,11 +39,11 @@ echo "Qt for WebAssembly in $qt ($(elapsed))"
 
 echo "== Build-time tools for this machine"
 cmake --preset web-host >/dev/null
-nice -n 19 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
+nice -n 19 cmake --build --preset web-host --parallel 2
 
 echo "== The trainer for the browser"
 TRAINER_WEB_QT=$qt cmake --preset web >/dev/null
-nice -n 19 cmake --build "$out/program" --parallel 2
+nice -n 19 cmake --build --preset web --parallel 2
 
 echo "== The site"
 rm -rf "$out/site"

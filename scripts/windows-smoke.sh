@@ -15,9 +15,10 @@ if (($# != 4)); then
     echo "usage: $0 PROGRAM_FOLDER INSTALLER WINE_PREFIX OUTPUT_FOLDER" >&2
     exit 2
 fi
-folder=$(realpath "$1") installer=$(realpath "$2") out=$4
+folder=$(realpath "$1") installer=$(realpath "$2") out=$(realpath -m "$4")
 export WINEPREFIX
 WINEPREFIX=$(realpath -m "$3")
+cd "$(dirname "$0")/.."
 export WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko: the trainer needs neither, and asking for them would wait for a click.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -25,7 +26,7 @@ mkdir -p "$out" "$WINEPREFIX"
 rm -f "$out"/*.png
 
 # A virtual display of its own.
-source "$(dirname "$0")/lib/xserver.sh"
+source scripts/lib/xserver.sh
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
@@ -100,7 +101,7 @@ own_words() {
     own=$(shown_window "Свои слова" 30) || { fail "«Свои слова» did not open its window"; return; }
     pass "«Свои слова» opens the own-words window"
     sleep 1
-    sed -n 's/ - /\t/p' "$(dirname "$0")/../docs/own-words-sample.txt" | head -20 | xclip -selection clipboard
+    sed -n 's/ - /\t/p' docs/own-words-sample.txt | head -20 | xclip -selection clipboard
     click "$own" 274 238  # the list box (WordsEdit at 24,86, 500 x 304)
     xdotool key ctrl+v
     sleep 1

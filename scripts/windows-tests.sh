@@ -20,12 +20,17 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ ! -f "$out/host/TrainerH
 fi
 
 # The build-time tools first, as this checkout has them.
-nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
+nice -n 10 cmake --build --preset windows-host --parallel 2
 TRAINER_WINDOWS_QT=$qt cmake --preset windows-tests >/dev/null
-nice -n 10 cmake --build "$out/tests" --parallel 2 --target "${tests[@]}"
+nice -n 10 cmake --build --preset windows-tests --parallel 2 --target "${tests[@]}"
 
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 export QT_QPA_PLATFORM=offscreen
+# Wine wants an X display even for programs on the offscreen platform: one virtual display
+# for the runs below.
+source scripts/lib/xserver.sh
+trap stop_x_server EXIT
+start_x_server -screen 0 1280x1024x24
 # Qt puts the programs of a Windows build at the top of the build folder.
 passed=0 failed=0
 for name in "${tests[@]}"; do
@@ -33,7 +38,7 @@ for name in "${tests[@]}"; do
     status=0
     # A Windows program without a console writes its results to a file, not to Wine's output.
     rm -f "$out/tests/$name.txt"
-    (cd "$out/tests" && xvfb-run -a wine "$name.exe" -o "$name.txt,txt") >"$out/tests/$name.log" 2>&1 || status=$?
+    (cd "$out/tests" && wine "$name.exe" -o "$name.txt,txt") >"$out/tests/$name.log" 2>&1 || status=$?
     echo "== $name: exit code $status after $(($(date +%s) - start)) s"
     tr -d '\r' <"$out/tests/$name.txt" 2>/dev/null | grep -E "^(FAIL|Totals)" | head -20 || true
     if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi

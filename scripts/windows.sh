@@ -34,13 +34,13 @@ echo "Qt for Windows in $qt ($(elapsed))"
 
 echo "== Build-time tools for this machine"
 cmake --preset windows-host >/dev/null
-nice -n 10 cmake --build "$out/host" --parallel 2 --target wordlist_compiler speech_compiler render_icon
+nice -n 10 cmake --build --preset windows-host --parallel 2
 
 echo "== The trainer for Windows"
 # Qt's toolchain file chains to the MinGW one; naming it in the preset keeps a Qt built from
 # another checkout usable.
 TRAINER_WINDOWS_QT=$qt cmake --preset windows >/dev/null
-nice -n 10 cmake --build "$out/program" --parallel 2
+nice -n 10 cmake --build --preset windows --parallel 2
 
 # The version as CMake read it from project().
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/program/CMakeCache.txt")
@@ -66,8 +66,10 @@ grep -q "file format pei-x86-64" <<<"$headers" || { echo "not a 64-bit Windows p
 grep -qE '^Subsystem\s+0*2\s' <<<"$headers" || { echo "not a Windows GUI program" >&2; exit 1; }
 # The icon's sizes, read back by the host renderer.
 "$out/host/tools/buildtime/render_icon" check "$out/program/packaging/windows/spelling-trainer.ico" 16 24 32 48 64 256
-# The version information, in UTF-16 as Windows keeps it.
-python3 - "$program" "Тренажёр правописания" "Spelling Trainer" "$version" <<'PY'
+# The version information, in UTF-16 as Windows keeps it: the names as CMake wrote them out
+# (cmake/ProgramNames.cmake) and the version.
+mapfile -t names <"$out/program/packaging/windows/version-names.txt"
+python3 - "$program" "${names[@]}" "$version" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
 missing = [text for text in sys.argv[2:] if text.encode("utf-16-le") not in data]
@@ -87,7 +89,7 @@ remove=$out/stage/$name.remove.nsh
 } >"$remove"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$repo/$stage" -DREMOVE="$repo/$remove" \
     -DICON="$repo/$out/program/packaging/windows/spelling-trainer.ico" -DOUTFILE="$repo/$out/$name-setup.exe" \
-    packaging/windows/installer.nsi
+    "$out/program/packaging/windows/installer.nsi"
 
 echo "== Made in $(elapsed)"
 ls -l "$program" "$out/$name.zip" "$out/$name-setup.exe"

@@ -8,7 +8,7 @@
 
 #include <QFile>
 
-// The recordings, made from the word lists at build time (wordbanks/speech_compiler.cpp).
+// The recordings, made from the word lists at build time (tools/buildtime/speech_compiler.cpp).
 // Outside any namespace, as Q_INIT_RESOURCE wants.
 static void initSpeechResources() { Q_INIT_RESOURCE(speech); }
 

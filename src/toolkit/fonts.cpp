@@ -24,7 +24,7 @@ const std::vector<FontSubstitute> &fontSubstitutes()
 void installFontSubstitutes()
 {
     // The stand-ins built into the program (the Windows build carries those that Windows
-    // lacks, the web build all of them; see src/CMakeLists.txt), then the table: a
+    // lacks, the web build all of them; see src/toolkit/CMakeLists.txt), then the table: a
     // substitute is drawn only where the named family itself is missing. Their prefix is
     // the trainer's own: Qt's browser platform keeps fonts of its own under ":/fonts".
     QDirIterator builtIn(QStringLiteral(":/trainer-fonts"), QDir::Files);

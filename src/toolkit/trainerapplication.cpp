@@ -17,7 +17,7 @@
 TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("spelling-trainer"));
-    setApplicationDisplayName(QStringLiteral("Тренажёр правописания"));
+    setApplicationDisplayName(QStringLiteral(TRAINER_NAME_RU));
     setApplicationVersion(QStringLiteral(TRAINER_VERSION));
     applyPlatformStyle();
     // Qt's translation is built into the program, so the menus are Russian everywhere.

@@ -14,6 +14,7 @@
 #include "shell/mainpage.h"
 #include "toolkit/fonts.h"
 #include "toolkit/trainerapplication.h"
+#include "toolkit/version.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
     QWidget plain;
     QWidget *shown = nullptr;
     if (bare) {
-        if (text) new QLabel(QStringLiteral("Тренажёр правописания"), &plain);
+        if (text) new QLabel(QStringLiteral(TRAINER_NAME_RU), &plain);
         plain.resize(685, 515);
         shown = &plain;
     } else {
