@@ -8,6 +8,9 @@
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+
+// In the order of the block table.
 const std::array<BlockControls, blockCount> blockControls = {{
     {1, "Label1", {"Button1", "Button2", "Button3"}},
     {2, "Label2", {"Button4", "Button5", "Button6"}},
@@ -25,6 +28,8 @@ const std::array<BlockControls, blockCount> blockControls = {{
     {14, "Label19", {"Button41", "Button42", "Button43"}},
     {15, "Label20", {"Button46", "Button45", "Button44"}},
 }};
+
+}  // namespace
 
 const BlockControls &controlsOf(int block)
 {

@@ -19,9 +19,6 @@ struct BlockControls {
     std::array<const char *, 3> levelButtons;
 };
 
-// In the order of the block table.
-extern const std::array<BlockControls, blockCount> blockControls;
-
 // The controls of a block number of the block table.
 const BlockControls &controlsOf(int block);
 

@@ -12,12 +12,6 @@ namespace {
 
 qreal currentScale = 1;
 
-bool isOne(qreal scale) { return std::abs(scale - 1) < 1e-9; }
-
-// An edge of the design at the window scale: neighbouring controls that share an edge still
-// share it once scaled.
-int scaledEdge(int designed) { return int(std::lround(designed * currentScale)); }
-
 }  // namespace
 
 qreal windowScale() { return currentScale; }
@@ -38,12 +32,10 @@ qreal scaleToFit(const QRect &area, const QSize &largest)
     return qBound(smallestWindowScale, fits, qreal(1));
 }
 
-int scaled(int designed) { return isOne(currentScale) ? designed : scaledEdge(designed); }
+// Edges are scaled, not sizes: neighbouring controls that share an edge still share it.
+int scaled(int designed) { return int(std::lround(designed * currentScale)); }
 
-int scaledFontSize(int designedPixels)
-{
-    return isOne(currentScale) ? designedPixels : qMax(1, int(std::floor(designedPixels * currentScale + 1e-9)));
-}
+int scaledFontSize(int designedPixels) { return qMax(1, int(std::floor(designedPixels * currentScale + 1e-9))); }
 
 QPoint scaled(const QPoint &designed) { return {scaled(designed.x()), scaled(designed.y())}; }
 
@@ -69,7 +61,7 @@ void scaleTextLengths(QLabel *label)
     qsizetype done = 0;
     for (const QRegularExpressionMatch &m : length.globalMatch(text)) {
         scaledText += QStringView(text).mid(done, m.capturedStart() - done);
-        scaledText += QString::number(scaledEdge(m.captured(1).toInt())) + QLatin1String("px");
+        scaledText += QString::number(scaled(m.captured(1).toInt())) + QLatin1String("px");
         done = m.capturedEnd();
     }
     if (done == 0) return;
@@ -83,10 +75,9 @@ void scaleControlsOf(QWidget *container)
         auto *control = qobject_cast<QWidget *>(child);
         if (!control || control->isWindow()) continue;
         const QRect g = control->geometry();
-        const int left = scaledEdge(g.left());
-        const int top = scaledEdge(g.top());
-        control->setGeometry(left, top, scaledEdge(g.left() + g.width()) - left,
-                             scaledEdge(g.top() + g.height()) - top);
+        const int left = scaled(g.left());
+        const int top = scaled(g.top());
+        control->setGeometry(left, top, scaled(g.left() + g.width()) - left, scaled(g.top() + g.height()) - top);
         if (auto *label = qobject_cast<QLabel *>(control)) scaleTextLengths(label);
         if (holdsDesignedControls(control)) scaleControlsOf(control);
     }
@@ -96,7 +87,7 @@ void scaleControlsOf(QWidget *container)
 
 void scaleDesign(QWidget *window)
 {
-    if (isOne(currentScale)) return;
+    if (qFuzzyCompare(currentScale, qreal(1))) return;
     scaleControlsOf(window);
     window->setFixedSize(scaled(window->size()));
 }

@@ -36,5 +36,6 @@ QPoint scaled(const QPoint &designed);
 QSize scaled(const QSize &designed);
 
 // Draws `window` and everything in it at the window scale: the window's client size, the
-// places and sizes of its controls. Fonts follow through scaled() where they are given.
+// places and sizes of its controls, the lengths in their rich texts. The fonts are scaled
+// where they are given (scaledFontSize(), toolkit/appearance.cpp).
 void scaleDesign(QWidget *window);
