@@ -10,17 +10,21 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+desktop_not_up=75 # the exit status that asks for the desktop to be built once more
 if [ "${1:-}" = "--inside" ]; then
     # Inside the D-Bus session: the AT-SPI bus, then the window manager, then the walk.
     shift
     program="$1" blocks="$2" tmp="$3" width="$4" height="$5"
     # The X server must answer a client before anything else is started on it.
-    for ((n = 0; n < 100; ++n)); do xprop -root >/dev/null 2>"$tmp/xprop.log" && break; sleep 0.1; done
-    if ! xprop -root >/dev/null 2>>"$tmp/xprop.log"; then
-        echo "the X server on $DISPLAY does not answer" >&2
-        cat "$tmp/xprop.log" "$tmp/xvfb.log" >&2
-        exit 75
-    fi
+    for ((n = 0; ; ++n)); do
+        xprop -root >/dev/null 2>"$tmp/xprop.log" && break
+        if ((n == 100)); then
+            echo "the X server on $DISPLAY does not answer" >&2
+            cat "$tmp/xprop.log" "$tmp/xvfb.log" >&2
+            exit "$desktop_not_up"
+        fi
+        sleep 0.1
+    done
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/at-spi.log" 2>&1 &
     bus=$!
     openbox --startup "touch $tmp/wm-ready" >"$tmp/openbox.log" 2>&1 &
@@ -35,7 +39,7 @@ if [ "${1:-}" = "--inside" ]; then
         echo "openbox did not start on $DISPLAY" >&2
         cat "$tmp/openbox.log" "$tmp/xvfb.log" >&2
         ls -la /tmp/.X11-unix/ >&2
-        exit 75
+        exit "$desktop_not_up"
     }
     status=0
     /usr/bin/python3 "$here/walk.py" "$program" "$blocks" "$width" "$height" || status=$?
@@ -73,10 +77,10 @@ for try in 1 2 3; do
     if start_x_server -screen 0 "${width}x${height}x24"; then
         dbus-run-session -- bash "$0" --inside "$program" "$blocks" "$tmp" "$width" "$height" || status=$?
     else
-        status=75
+        status=$desktop_not_up
     fi
     stop_x_server
-    [ "$status" -eq 75 ] || exit "$status"
+    [ "$status" -eq "$desktop_not_up" ] || exit "$status"
     echo "the desktop did not come up (try $try of 3)" >&2
 done
 exit 1
