@@ -4,7 +4,8 @@
 # Smoke test of the Windows build under Wine on a virtual X display (Xvfb): starts the
 # program from its folder, waits for the main page, clicks START, Module 1 and the easy level
 # of block 1, then "На главную" back to the main page; pastes a teacher's list into the
-# own-words window and asks a question of each level made from it; and closes it with Alt+F4; the
+# own-words window and asks a question of each level made from it; opens a Windows-1251 list
+# through the file dialog and saves it again; and closes it with Alt+F4; the
 # program must end with exit code 0. A screenshot of every step goes to the output folder.
 # Then installs the installer silently (/S), checks the installed files and shortcuts,
 # uninstalls silently and checks that they are gone.
@@ -88,6 +89,45 @@ ask_level() {  # caption button_y start_x_y back_x_y shot
     own=$(shown_window "Свои слова" 30) || { fail "«$1» did not lead back to the list"; return 1; }
 }
 
+# Types a path into the file dialog titled $1 (Windows' own, through Wine) and presses Return;
+# `return 1` where no such dialog shows or it does not close.
+answer_file_dialog() {  # title path
+    local dialog
+    dialog=$(shown_window "$1" 30) || { fail "no file dialog «$1»"; return 1; }
+    sleep 1
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$(winepath -w "$2")"
+    xdotool key Return
+    for _ in $(seq 40); do
+        xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1 || return 0
+        sleep 0.5
+    done
+    fail "the file dialog «$1» did not close"
+    return 1
+}
+
+# A list as Notepad on a Russian Windows saves it («ANSI»: Windows-1251, tabs, CR LF) opened
+# through «Открыть…» in the own-words window $own, then saved through «Сохранить…»: the saved
+# file holds the same words in UTF-8 with a byte order mark, so every letter was read right.
+open_and_save_ansi_list() {
+    local list=tests/data/teacher-files/notepad-ansi.txt saved=$out/saved-list.txt
+    rm -f "$saved"
+    click "$own" 99 482  # Открыть… (OpenButton at 24,460, 150 x 44)
+    answer_file_dialog "Открыть список слов" "$list" || return 0
+    sleep 1
+    shot 10-own-ansi-list
+    click "$own" 261 482  # Сохранить… (SaveButton at 186,460, 150 x 44)
+    answer_file_dialog "Сохранить список слов" "$saved" || return 0
+    for _ in $(seq 20); do [ -s "$saved" ] && break; sleep 0.5; done
+    if cmp -s <(printf '\xEF\xBB\xBF'; iconv -f CP1251 -t UTF-8 "$list") "$saved"; then
+        pass "a Windows-1251 list opened through Windows' file dialog and saved again as UTF-8, every letter intact"
+    else
+        fail "the Windows-1251 list came back otherwise:"; od -c "$saved" | head -20 || true
+    fi
+}
+
 # A teacher's list of 20 pairs pasted as two spreadsheet columns (a tab between) into the
 # own-words window, then a question of each level made from it; the hard level's first word
 # (the list keeps its order) typed right. Starts and ends on the main page.
@@ -125,6 +165,7 @@ own_words() {
     else
         fail "the list's hard level did not open"
     fi
+    open_and_save_ansi_list
     click "$own" 670 480  # Назад
     chooser=$(shown_window "Выбор модуля" 30) || { fail "«Назад» did not lead to the module chooser"; return; }
     click "$chooser" 395 414  # На главную

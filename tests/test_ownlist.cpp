@@ -2,10 +2,17 @@
 // A teacher's own word list: the pairs read from its text, the faults it is refused for, the
 // text of a file, and the list carried in a link.
 
+#include "support/teacherfiles.h"
+#include "wordbanks/ownfile.h"
 #include "wordbanks/ownlist.h"
+#include "wordbanks/windows1251.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTest>
 #include <QtEndian>
+
+Q_DECLARE_METATYPE(TeacherFile)
 
 namespace {
 
@@ -15,6 +22,25 @@ QStringList described(const OwnList &list)
     QStringList out;
     for (const OwnPair &p : list.pairs) out << QStringLiteral("%1|%2|%3").arg(p.english, p.russian).arg(p.line);
     return out;
+}
+
+// "english|russian" for each pair.
+QStringList pairsOf(const OwnList &list)
+{
+    QStringList out;
+    for (const OwnPair &p : list.pairs) out << p.english + QLatin1Char('|') + p.russian;
+    return out;
+}
+
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
 }
 
 // `count` pairs, one a line, all different.
@@ -93,6 +119,34 @@ private slots:
         QStringList hundred;
         const QString text = manyPairs(ownlist::maxPairs, &hundred);
         QTest::newRow("100 pairs") << text << hundred;
+        // As spreadsheets write their CSV and their text.
+        QTest::newRow("commas") << "cat,кошка\ndog,собака" << QStringList{"cat|кошка|1", "dog|собака|2"};
+        QTest::newRow("a quoted cell holds a comma")
+            << "T-shirt,\"футболка, майка\"" << QStringList{"T-shirt|футболка, майка|1"};
+        QTest::newRow("a quote inside a quoted cell")
+            << "cat;\"кошка \"\"Мурка\"\"\"" << QStringList{"cat|кошка \"Мурка\"|1"};
+        QTest::newRow("a quoted English cell") << "\"ice cream\"\tмороженое" << QStringList{"ice cream|мороженое|1"};
+        QTest::newRow("a semicolon wins over a comma") << "cat;кошка, кот" << QStringList{"cat|кошка, кот|1"};
+        QTest::newRow("a dash wins over a comma") << "cat - кошка, кот" << QStringList{"cat|кошка, кот|1"};
+        QTest::newRow("quotes stay after a dash") << "cat - \"кошка\"" << QStringList{"cat|\"кошка\"|1"};
+        QTest::newRow("a third column left out") << "cat\tкошка\tnoun" << QStringList{"cat|кошка|1"};
+        QTest::newRow("empty columns after")
+            << "cat;кошка;;\r\ndog;собака;;" << QStringList{"cat|кошка|1", "dog|собака|2"};
+        // The side in Latin letters is the English one.
+        QTest::newRow("Russian first") << "кошка - cat" << QStringList{"cat|кошка|1"};
+        QTest::newRow("Russian first in columns") << "мороженое\tice cream" << QStringList{"ice cream|мороженое|1"};
+        QTest::newRow("orders mixed") << "cat - кошка\nсобака - dog" << QStringList{"cat|кошка|1", "dog|собака|2"};
+        QTest::newRow("Latin on both sides keeps its order") << "cat - kitten" << QStringList{"cat|kitten|1"};
+        // A first line that names the columns is skipped.
+        QTest::newRow("header English;Russian") << "English;Russian\ncat;кошка" << QStringList{"cat|кошка|2"};
+        QTest::newRow("header Слово, Перевод") << "# урок 1\nСлово\tПеревод\ncat\tкошка" << QStringList{"cat|кошка|3"};
+        QTest::newRow("header Русский, Английский, quoted")
+            << "\"Русский\",\"Английский\"\nкошка,cat" << QStringList{"cat|кошка|2"};
+        QTest::newRow("pairs that name one column stay")
+            << "English - английский\nRussian - русский\nword - слово"
+            << QStringList{"English|английский|1", "Russian|русский|2", "word|слово|3"};
+        QTest::newRow("only the first line can name columns")
+            << "cat;кошка\nWord;Перевод" << QStringList{"cat|кошка|1", "Word|Перевод|2"};
     }
 
     void goodListsAreRead()
@@ -144,6 +198,14 @@ private slots:
         QTest::newRow("delete") << "cat - кошка\u007F" << 1 << "U+007F";
         QTest::newRow("C1 control") << "cat - \u0085кошка" << 1 << "U+0085";
         QTest::newRow("escape in a comment") << "# \u001B[31m\ncat - кошка" << 1 << "U+001B";
+        QTest::newRow("a quote that never closes")
+            << "cat;кошка\ndog;\"собака\nbig;большой" << 2 << "кавычка «\"» открыта, но не закрыта";
+        QTest::newRow("a quote that never closes, no separator") << "\"cat - кошка" << 1 << "кавычка «\"» открыта";
+        QTest::newRow("Russian on both sides") << "cat - кошка\nкот - кошка" << 2 << "русская буква «к»";
+        QTest::newRow("Russian first with a Russian letter in the English")
+            << "кошка - cаt" << 1 << "русская буква «а»";
+        QTest::newRow("a comma typed into the English") << "yes, please - да, пожалуйста" << 1 << "знак «,»";
+        QTest::newRow("only a header") << "English;Russian\n" << 0 << "В списке нет ни одной пары слов.";
         QTest::newRow("empty text") << "" << 0 << "В списке нет ни одной пары слов.";
         QTest::newRow("comments and blanks only") << "# nothing yet\n\n  \r\n" << 0 << "например: cat - кошка";
     }
@@ -161,43 +223,197 @@ private slots:
         QVERIFY(list.pairs.empty());
     }
 
+    // What the list says it read otherwise than written: once, whatever the count of lines.
+    void notesSayWhatWasReadOtherwise_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("as written") << "cat;кошка;;\ndog;собака"
+                                    << "";
+        QTest::newRow("third columns") << "cat\tкошка\tnoun\ndog\tсобака\tnoun"
+                                       << "Столбцы после второго пропущены: из каждой строки взяты английское "
+                                          "слово и перевод.";
+        QTest::newRow("one line Russian first")
+            << "cat - кошка\n\nсобака - dog"
+            << "В строке 3 сначала стоит русское слово, а потом английское: так она и прочитана.";
+        QTest::newRow("every line Russian first")
+            << "кошка - cat\nсобака - dog"
+            << "Во всех строках сначала стоит русское слово, а потом английское: так "
+               "они и прочитаны.";
+        QTest::newRow("many lines Russian first")
+            << "cat - кошка\n" + QString(manyPairs(8)).replace(QRegularExpression("([a-z]+) - (\\S+)"), "\\2 - \\1")
+            << "В строках 2, 3, 4, 5, 6 и ещё в 3 других сначала стоит русское слово";
+        QTest::newRow("both") << "кошка\tcat\t1\ndog\tсобака"
+                              << "Столбцы после второго пропущены: из каждой строки взяты английское слово и перевод. "
+                                 "В строке 1 сначала стоит русское слово";
+    }
+
+    void notesSayWhatWasReadOtherwise()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        const OwnList list = parseOwnList(text);
+        QVERIFY2(list.ok(), qPrintable(list.error));
+        if (note.isEmpty())
+            QCOMPARE(list.note, QString());
+        else
+            QVERIFY2(list.note.startsWith(note), qPrintable(list.note));
+        QVERIFY(list.note.count(QStringLiteral("Столбцы")) <= 1);
+    }
+
     void fileTexts_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");   // when read
         QTest::addColumn<QString>("fault");  // when refused: a part of the message
+        const QString txt = QStringLiteral("words.txt");
         const QByteArray cat = QStringLiteral("cat - кошка\n").toUtf8();
-        QTest::newRow("UTF-8") << cat << "cat - кошка\n"
+        QTest::newRow("UTF-8") << cat << txt << "cat - кошка\n"
                                << "";
-        QTest::newRow("byte order mark dropped") << "\xEF\xBB\xBF" + cat << "cat - кошка\n"
+        QTest::newRow("byte order mark dropped") << "\xEF\xBB\xBF" + cat << txt << "cat - кошка\n"
                                                  << "";
-        QTest::newRow("largest") << QByteArray(ownlist::maxFileBytes, 'a') << QString(ownlist::maxFileBytes, u'a')
-                                 << "";
-        QTest::newRow("too large") << QByteArray(ownlist::maxFileBytes + 1, 'a') << ""
+        QTest::newRow("largest") << QByteArray(ownlist::maxFileBytes, 'a') << txt
+                                 << QString(ownlist::maxFileBytes, u'a') << "";
+        QTest::newRow("too large") << QByteArray(ownlist::maxFileBytes + 1, 'a') << txt << ""
                                    << "больше 64 КБ. Список слов так велик не бывает";
-        QTest::newRow("binary") << QByteArray("cat\0dog", 7) << ""
+        QTest::newRow("binary") << QByteArray("cat\0dog", 7) << txt << ""
                                 << "это не текстовый файл.";
-        QTest::newRow("Windows-1251") << QByteArray("cat - \xEA\xEE\xF8\xEA\xE0\n") << ""
-                                      << "не в кодировке UTF-8. Сохраните его как «Текст в UTF-8».";
-        QTest::newRow("UTF-8 cut in a letter") << cat.left(cat.size() - 2) << ""
-                                               << "не в кодировке UTF-8";
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20) << txt << ""
+                                   << "это не текстовый файл.";
+        QTest::newRow("Windows-1251") << QByteArray("cat - \xEA\xEE\xF8\xEA\xE0\r\n\xB8\xE6\xE8\xEA - hedgehog") << txt
+                                      << "cat - кошка\nёжик - hedgehog"
+                                      << "";
+        QTest::newRow("UTF-8 cut in a letter") << cat.left(cat.size() - 2) << txt << ""
+                                               << "текст в нём повреждён или обрезан";
+        QTest::newRow("UTF-8 with a broken byte") << "\xEF\xBB\xBF" + cat + "\xFF" << txt << ""
+                                                  << "текст в нём повреждён или обрезан";
+        const QString pair = QStringLiteral("cat\tкошка\r\n");
+        QTest::newRow("UTF-16 LE with a mark") << "\xFF\xFE" + utf16(pair, false) << txt << "cat\tкошка\n"
+                                               << "";
+        QTest::newRow("UTF-16 BE with a mark") << "\xFE\xFF" + utf16(pair, true) << txt << "cat\tкошка\n"
+                                               << "";
+        QTest::newRow("UTF-16 LE without a mark") << utf16(pair, false) << txt << "cat\tкошка\n"
+                                                  << "";
+        QTest::newRow("UTF-16 BE without a mark") << utf16(pair, true) << txt << "cat\tкошка\n"
+                                                  << "";
+        QTest::newRow("UTF-16 beyond the basic plane")
+            << "\xFF\xFE" + utf16(QStringLiteral("cat - 😺"), false) << txt << "cat - 😺"
+            << "";
+        QTest::newRow("UTF-16 cut in a unit") << "\xFF\xFE" + utf16(pair, false).chopped(1) << txt << ""
+                                              << "повреждён или обрезан";
+        QTest::newRow("UTF-16 half a surrogate pair")
+            << "\xFF\xFE" + utf16(QStringLiteral("cat - 😺"), false).chopped(2) << txt << ""
+            << "повреждён или обрезан";
+        QTest::newRow("UTF-16 holding a zero")
+            << "\xFF\xFE" + utf16(QStringLiteral("cat"), false) + QByteArray(2, '\0') << txt << ""
+            << "это не текстовый файл.";
+        QTest::newRow("every line end") << QByteArray("a - b\r\nc - d\re - f\ng - h") << txt
+                                        << "a - b\nc - d\ne - f\ng - h"
+                                        << "";
+        // Spreadsheets and documents, by their first bytes, named by their extension.
+        const QByteArray zip("PK\x03\x04\x14\0\0\0\x08\0", 10);
+        const QByteArray compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10);
+        QTest::newRow("xlsx") << zip << "Слова.xlsx"
+                              << ""
+                              << "это таблица Excel, а не текст. Выделите в таблице два столбца";
+        QTest::newRow("xls") << compound << "words.XLS"
+                             << ""
+                             << "это таблица Excel, а не текст.";
+        QTest::newRow("ods") << zip << "words.ods"
+                             << ""
+                             << "это таблица LibreOffice, а не текст. Выделите в таблице два столбца со словами, "
+                                "скопируйте и вставьте сюда или сохраните таблицу как «Текст CSV».";
+        QTest::newRow("docx") << zip << "words.docx"
+                              << ""
+                              << "это документ Word, а не текст. Выделите слова в документе";
+        QTest::newRow("doc") << compound << "words.doc"
+                             << ""
+                             << "это документ Word";
+        QTest::newRow("odt") << zip << "words.odt"
+                             << ""
+                             << "это документ LibreOffice";
+        QTest::newRow("a spreadsheet named .txt") << zip << txt << ""
+                                                  << "это архив или документ";
+        QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi cat - kitten}") << "words.rtf"
+                             << ""
+                             << "это документ RTF";
+        QTest::newRow("pdf") << QByteArray("%PDF-1.7\n") << "words.pdf"
+                             << ""
+                             << "это документ PDF";
+        QTest::newRow("text named .xlsx") << cat << "words.xlsx"
+                                          << "cat - кошка\n"
+                                          << "";
     }
 
     void fileTexts()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, fault);
-        const OwnText read = ownListText(bytes, QStringLiteral("Файл «words.txt»"));
+        const OwnText read = ownFileText(bytes, name);
         if (fault.isEmpty()) {
             QCOMPARE(read.error, QString());
             QCOMPARE(read.text, text);
         } else {
             QVERIFY(!read.ok());
-            QVERIFY2(read.error.startsWith(QStringLiteral("Файл «words.txt»: ")), qPrintable(read.error));
+            QVERIFY2(read.error.startsWith(QStringLiteral("Файл «%1»: ").arg(name)), qPrintable(read.error));
             QVERIFY2(read.error.contains(fault), qPrintable(read.error));
             QCOMPARE(read.text, QString());
         }
+    }
+
+    // Every file of the table, as the teacher's computer wrote it: the same seven pairs with
+    // every letter intact, or the message that says what the file is.
+    void teacherFilesOpen_data()
+    {
+        QTest::addColumn<TeacherFile>("file");
+        for (const TeacherFile &file : teacherFiles()) QTest::newRow(qPrintable(file.name)) << file;
+    }
+
+    void teacherFilesOpen()
+    {
+        QFETCH(TeacherFile, file);
+        const QByteArray bytes = teacherFileBytes(file.name);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(teacherFilePath(file.name)));
+        const OwnText text = ownFileText(bytes, file.name);
+        if (file.pairs.isEmpty()) {
+            QVERIFY2(text.error.contains(file.message), qPrintable(text.error));
+            return;
+        }
+        QCOMPARE(text.error, QString());
+        const OwnList list = parseOwnList(text.text);
+        QCOMPARE(list.error, QString());
+        QCOMPARE(pairsOf(list), file.pairs);
+        if (file.message.isEmpty())
+            QCOMPARE(list.note, QString());
+        else
+            QVERIFY2(list.note.contains(file.message), qPrintable(list.note));
+    }
+
+    // Saved as Notepad and Excel read it again: a byte order mark, CR LF; and read back alike.
+    void savedBytes()
+    {
+        const QString text = QStringLiteral("# Урок 5\ncat - кошка\r\nёжик\thedgehog\n");
+        const QByteArray bytes = ownFileBytes(text);
+        QCOMPARE(bytes, "\xEF\xBB\xBF" + QStringLiteral("# Урок 5\r\ncat - кошка\r\nёжик\thedgehog\r\n").toUtf8());
+        QCOMPARE(ownFileText(bytes, QStringLiteral("words.txt")).text,
+                 QStringLiteral("# Урок 5\ncat - кошка\nёжик\thedgehog\n"));
+    }
+
+    // Our table against the system's codec where Qt has one (ICU on Linux).
+    void windows1251AsTheSystemReadsIt()
+    {
+        QStringDecoder system("windows-1251");
+        if (!system.isValid()) QSKIP("Qt has no Windows-1251 codec here (built without ICU)");
+        for (int byte = 0; byte < 256; ++byte) {
+            if (byte == 0x98) continue;  // unassigned in the code page
+            const char c = char(byte);
+            const QString expected = system.decode(QByteArrayView(&c, 1));
+            QCOMPARE(fromWindows1251(QByteArrayView(&c, 1)), expected);
+        }
+        QCOMPARE(fromWindows1251("\x98"), QString(QChar(0x98)));
     }
 
     void linksCarryTheText_data()

@@ -3,6 +3,7 @@
 // and played at the three levels through the real test windows.
 
 #include "support/speechrecorder.h"
+#include "support/teacherfiles.h"
 #include "support/trainertest.h"
 
 #include "practice/easy.h"
@@ -17,11 +18,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(TeacherFile)
 
 namespace {
 
@@ -67,21 +72,48 @@ QRadioButton *choice(QWidget *window, int number)
     return control<QRadioButton>(window, name.constData());
 }
 
-// Answers the file dialog that is about to open with `path`, once it is up.
-void answerFileDialog(const QString &path)
+// Opens the file at `path` through «Открыть…» and the file dialog.
+void openThroughTheDialog(const QString &path)
 {
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        poll->deleteLater();
-        // The path typed into the file name box, then the dialog's Open or Save button.
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    poll->start(20);
+    answerFileDialog(path);
+    click(OwnWords, "OpenButton");
+}
+
+// A normal run of the box's list answered right throughout: the Russian side asked, the
+// English side among the choices, pair by pair; back to the list at the end.
+void playNormalRun(const QStringList &pairs)
+{
+    click(OwnWords, "NormalButton");
+    QCOMPARE(shownWindow(), Norma);
+    click(Norma, "Button4");
+    for (const QString &pair : pairs) {
+        const QStringList sides = pair.split(QLatin1Char('|'));
+        QCOMPARE(Norma->Edit1->text(), sides[1]);
+        QCOMPARE(choice(Norma, normal::TOTV)->text(), sides[0]);
+        click(Norma, ("RadioButton" + QByteArray::number(normal::TOTV)).constData());
+        click(Norma, "Button4");
+        QCOMPARE(Norma->Label1->text(), QStringLiteral("Молодец!"));
+        click(Norma, "Button4");
+    }
+    QCOMPARE(Norma->Label1->text(), QStringLiteral("Молодец! Ты хорошо знаешь слова"));
+    click(Norma, "Button3");
+    QCOMPARE(shownWindow(), OwnWords);
+}
+
+// Drags `data` from outside the program onto the list box and drops it there, as the
+// window system delivers a drag: enter, move, drop.
+void dropOnTheBox(QMimeData *data)
+{
+    QWidget *target = OwnWords->WordsEdit->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
 }
 
 }  // namespace
@@ -209,7 +241,7 @@ private slots:
         QTest::newRow("no separator on line 3")
             << QStringLiteral("cat - кошка\n\ndog собака\nsun - солнце") << 3 << QStringLiteral("Строка 3:");
         QTest::newRow("Russian letters on the English side")
-            << QStringLiteral("# животные\ncat - кошка\nсобака - dog") << 3 << QStringLiteral("Строка 3:");
+            << QStringLiteral("# животные\ncat - кошка\nсобака - пёс") << 3 << QStringLiteral("Строка 3:");
         QTest::newRow("markup stays text") << QStringLiteral("<b>cat</b> - кошка") << 1 << QStringLiteral("<");
         QTest::newRow("nothing to play") << QStringLiteral("# пока пусто\n\n") << 0
                                          << QStringLiteral("нет ни одной пары");
@@ -253,9 +285,11 @@ private slots:
         pasteList(list);
         answerFileDialog(path);
         click(OwnWords, "SaveButton");
+        // As Notepad since Windows 7 and Excel read it: a byte order mark, CR LF.
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(saved.readAll()), list);
+        QCOMPARE(saved.readAll(),
+                 "\xEF\xBB\xBF" + QStringLiteral("# Неделя 5\r\ncat - кошка\r\nice cream\tмороженое\r\n").toUtf8());
 
         pasteList(QStringLiteral("dog - собака"));
         answerFileDialog(path);
@@ -269,7 +303,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("names");
         QTest::newRow("binary") << QByteArray("cat - \0\x01\x02", 9) << QStringLiteral("не текстовый");
-        QTest::newRow("not UTF-8") << QByteArray("cat - \xEA\xEE\xF8\xEA\xE0") << QStringLiteral("UTF-8");
+        QTest::newRow("a spreadsheet") << teacherFileBytes(QStringLiteral("words.xlsx"))
+                                       << QStringLiteral("а не текст.");
         QTest::newRow("too large") << QByteArray(ownlist::maxFileBytes + 1, 'a') << QStringLiteral("64 КБ");
     }
 
@@ -294,6 +329,82 @@ private slots:
                  qPrintable(OwnWords->MessageLabel->text()));
         QVERIFY2(OwnWords->MessageLabel->text().contains(names), qPrintable(OwnWords->MessageLabel->text()));
         QCOMPARE(OwnWords->WordsEdit->toPlainText(), typed);
+    }
+
+    // Each file as a teacher's computer wrote it, opened through the dialog: its list plays
+    // with every word intact, or the message says what the file is and the box keeps its text.
+    void teacherFilesOpenAndPlay_data()
+    {
+        QTest::addColumn<TeacherFile>("file");
+        for (const TeacherFile &file : teacherFiles()) QTest::newRow(qPrintable(file.name)) << file;
+    }
+
+    void teacherFilesOpenAndPlay()
+    {
+        QFETCH(TeacherFile, file);
+        openOwnWords();
+        const QString typed = QStringLiteral("cat - кошка\ndog - соб");
+        pasteList(typed);
+        openThroughTheDialog(teacherFilePath(file.name));
+        const QString message = shown(OwnWords, "MessageLabel") ? OwnWords->MessageLabel->text() : QString();
+        if (file.pairs.isEmpty()) {
+            QVERIFY2(message.contains(file.message), qPrintable(message));
+            QCOMPARE(OwnWords->WordsEdit->toPlainText(), typed);
+            return;
+        }
+        QVERIFY2(OwnWords->WordsEdit->toPlainText().contains(QStringLiteral("Ёлка")),
+                 qPrintable(OwnWords->WordsEdit->toPlainText()));
+        QCOMPARE(message.isEmpty(), file.message.isEmpty());
+        QVERIFY2(message.contains(file.message), qPrintable(message));
+        playNormalRun(file.pairs);
+    }
+
+    // Columns copied in a spreadsheet or a Word table arrive as tab-separated text.
+    void columnsPastedFromSpreadsheetsPlay_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Excel") << QStringLiteral("hedgehog\tёжик\r\nT-shirt\t\"футболка, майка\"\r\n");
+        QTest::newRow("LibreOffice Calc") << QStringLiteral("hedgehog\tёжик\nT-shirt\tфутболка, майка\n");
+        QTest::newRow("Word table") << QStringLiteral("hedgehog\tёжик\r\nT-shirt\tфутболка, майка\r\n");
+    }
+
+    void columnsPastedFromSpreadsheetsPlay()
+    {
+        QFETCH(QString, clipboard);
+        openOwnWords();
+        pasteList(clipboard);
+        playNormalRun({QStringLiteral("hedgehog|ёжик"), QStringLiteral("T-shirt|футболка, майка")});
+    }
+
+    // A file dragged from the desktop opens as «Открыть…» opens it; dragged text goes into
+    // the box where it is dropped.
+    void droppedFilesOpen()
+    {
+        openOwnWords();
+        const QString typed = QStringLiteral("cat - кошка\n");
+        pasteList(typed);
+
+        QMimeData spreadsheet;
+        spreadsheet.setUrls({QUrl::fromLocalFile(teacherFilePath(QStringLiteral("words.xlsx")))});
+        dropOnTheBox(&spreadsheet);
+        QVERIFY2(OwnWords->MessageLabel->text().startsWith(QStringLiteral("Файл «words.xlsx»: это таблица Excel")),
+                 qPrintable(OwnWords->MessageLabel->text()));
+        QCOMPARE(OwnWords->WordsEdit->toPlainText(), typed);
+
+        QMimeData list;
+        list.setUrls({QUrl::fromLocalFile(teacherFilePath(QStringLiteral("notepad-ansi.txt")))});
+        dropOnTheBox(&list);
+        QVERIFY(!shown(OwnWords, "MessageLabel"));
+        QVERIFY(
+            OwnWords->WordsEdit->toPlainText().startsWith(QStringLiteral("hedgehog\tёжик\nice cream\tмороженое\n")));
+
+        QMimeData text;
+        text.setText(QStringLiteral("dog - собака\n"));
+        OwnWords->WordsEdit->moveCursor(QTextCursor::Start);
+        dropOnTheBox(&text);
+        QVERIFY2(OwnWords->WordsEdit->toPlainText().contains(QStringLiteral("dog - собака")),
+                 qPrintable(OwnWords->WordsEdit->toPlainText()));
+        QVERIFY(OwnWords->WordsEdit->toPlainText().contains(QStringLiteral("hedgehog\tёжик")));
     }
 
     void ownWordsAreSpoken()

@@ -69,6 +69,7 @@ const at = {
     hardHome: [73, 448],        // THard Button2 "На главную"
     ownEasy: [670, 219],        // TOwnWords EasyButton "Лёгкий уровень"
     ownLink: [408, 482],        // TOwnWords LinkButton "Ссылка"
+    ownOpen: [99, 482],         // TOwnWords OpenButton "Открыть…"
 };
 // Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
 const colour = {
@@ -247,6 +248,45 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     const fragment = await view.evaluate(() => location.hash);
     check(listFromFragment(fragment) === OWN_LIST, name + ": «Ссылка» puts the same list into the address",
           fragment.slice(0, 60));
+    await openListFile(view, name, input);
+}
+
+// A list as Excel saves it as «Текст Юникод» (UTF-16 with a byte order mark, tabs, CR LF, a
+// row naming the columns), opened through «Открыть…» and the page's file picker; «Ссылка»
+// then gives back the box's text, which must be the file's own, every letter intact.
+const UNICODE_LIST = path.join(__dirname, "../../tests/data/teacher-files/excel-unicode-text.txt");
+async function openListFile(view, name, input) {
+    const bytes = fs.readFileSync(UNICODE_LIST);
+    const expected = bytes.subarray(2).toString("utf16le").replace(/\r\n/g, "\n");
+    if (view.page && engine === "chromium") {
+        // The browser's own file picker, answered through DevTools.
+        const [chooser] = await Promise.all([view.page.waitForFileChooser({timeout: 15000}), input.click(at.ownOpen)]);
+        await chooser.accept([UNICODE_LIST]);
+    } else {
+        // No way here to answer this engine's picker: the page's file input is handed the file
+        // as the picker would hand it (a File in its files, then "change").
+        await view.evaluate((fileName, base64) => {
+            const data = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+            const click = HTMLInputElement.prototype.click;
+            HTMLInputElement.prototype.click = function () {
+                if (this.type !== "file") return click.call(this);
+                HTMLInputElement.prototype.click = click;
+                const transfer = new DataTransfer();
+                transfer.items.add(new File([data], fileName, {type: "text/plain"}));
+                this.files = transfer.files;
+                this.dispatchEvent(new Event("change"));
+            };
+        }, path.basename(UNICODE_LIST), bytes.toString("base64"));
+        await input.click(at.ownOpen);
+    }
+    await web.settle(view, 500);
+    await web.windowShot(view, path.join(out, name + "-14-own-unicode-file.png"));
+    await input.click(at.ownLink);
+    await web.settle(view);
+    const fragment = await view.evaluate(() => location.hash);
+    check(listFromFragment(fragment) === expected,
+          name + ": a UTF-16 list from Excel opened through «Открыть…» fills the box, every letter intact",
+          listFromFragment(fragment).slice(0, 60));
 }
 
 // The page's size in every engine: the widest window (930 x 635) fits.

@@ -8,6 +8,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/userfiles.h"
 #include "wordbanks/blockforms.h"
+#include "wordbanks/ownfile.h"
 #include "wordbanks/ownlevels.h"
 #include "wordbanks/ownlist.h"
 
@@ -23,6 +24,15 @@ namespace {
 const QColor problemColour(0xB7, 0x2F, 0x1C);  // dark red, as the verdicts
 const QColor noticeColour(0x2E, 0x7D, 0x32);   // dark green
 const QString suggestedFileName = QStringLiteral("Мои слова.txt");
+
+// A file's name as a message shows it: a long one cut in the middle, its extension kept,
+// so that the message keeps to its three lines.
+QString shortName(const QString &name)
+{
+    constexpr qsizetype longest = 40;
+    if (name.size() <= longest) return name;
+    return name.left(longest / 2) + QChar(0x2026) + name.right(longest / 2 - 1);
+}
 
 }  // namespace
 
@@ -43,13 +53,17 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
     connectHandler(BackButton, &QPushButton::clicked, this, &TOwnWords::BackButtonClick);
     connectHandler(WordsEdit, &QPlainTextEdit::textChanged, this, &TOwnWords::WordsEditChange);
+    // A list file dragged onto the window opens as «Открыть…» opens it.
+    acceptFileDrops(this, ownlist::maxFileBytes,
+                    [this](const OpenedFile &file) { runHandler([&] { openFile(file); }); });
 }
 
 void TOwnWords::finishDesign()
 {
-    // A tab in the box separates the two columns pasted from a spreadsheet: wide enough that
-    // a common word and its meaning stand apart.
-    WordsEdit->setTabStopDistance(12 * WordsEdit->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    // A tab in the box separates the two columns of a spreadsheet: its stops as wide as about
+    // fourteen letters, so that most of a list's words stand in one column and their meanings
+    // in the next.
+    WordsEdit->setTabStopDistance(14 * WordsEdit->fontMetrics().averageCharWidth());
 }
 
 void TOwnWords::EasyButtonClick() { startLevel(Level::Easy); }
@@ -78,28 +92,29 @@ bool TOwnWords::readList(OwnList &list)
 
 void TOwnWords::OpenButtonClick()
 {
-    openUserFile(this, ownlist::maxFileBytes, [this](const OpenedFile &file) {
-        runHandler([&] {
-            const QString where = QStringLiteral("Файл «%1»").arg(file.name);
-            if (!file.error.isEmpty()) {
-                showProblem(QStringLiteral("%1 не открывается: %2").arg(where, file.error));
-                return;
-            }
-            const OwnText text = ownListText(file.bytes, where);
-            if (!text.ok()) {
-                // The box keeps what was in it.
-                showProblem(text.error);
-                return;
-            }
-            fillBox(text.text);
-        });
-    });
+    openUserFile(this, ownlist::maxFileBytes, [this](const OpenedFile &file) { runHandler([&] { openFile(file); }); });
+}
+
+void TOwnWords::openFile(const OpenedFile &file)
+{
+    const QString name = shortName(file.name);
+    if (!file.error.isEmpty()) {
+        showProblem(QStringLiteral("Файл «%1» не открывается: %2").arg(name, file.error));
+        return;
+    }
+    const OwnText text = ownFileText(file.bytes, name);
+    if (!text.ok()) {
+        // The box keeps what was in it.
+        showProblem(text.error);
+        return;
+    }
+    fillBox(text.text);
 }
 
 void TOwnWords::SaveButtonClick()
 {
     // Saved as it stands, unfinished lines included: the teacher may go on with it later.
-    const QString error = saveUserFile(this, suggestedFileName, WordsEdit->toPlainText().toUtf8());
+    const QString error = saveUserFile(this, suggestedFileName, ownFileBytes(WordsEdit->toPlainText()));
     if (!error.isEmpty()) showProblem(error);
 }
 
@@ -136,9 +151,10 @@ void TOwnWords::fillBox(const QString &text)
 {
     WordsEdit->setPlainText(text);
     WordsEdit->moveCursor(QTextCursor::Start);
-    // A list that cannot be played says so at once, not only when a level is chosen.
+    // A list that cannot be played says so at once, not only when a level is chosen; one that
+    // was read otherwise than written says how.
     OwnList list;
-    readList(list);
+    if (readList(list) && !list.note.isEmpty()) showNotice(list.note);
 }
 
 void TOwnWords::showProblem(const QString &message, int line)

@@ -2,12 +2,13 @@
 #pragma once
 // Свои слова: a teacher's or parent's own word list, written or pasted into a box, opened
 // from a text file or a link, saved again or shared as a link, and practised at the three
-// levels in the test windows.
+// levels in the test windows. A list file opens through «Открыть…» or dropped on the window.
 
 #include "practice/windowid.h"
 #include "toolkit/form.h"
 #include "ui_ownwords.h"
 
+struct OpenedFile;
 struct OwnList;
 
 class TOwnWords : public TForm, public Ui::TOwnWords {
@@ -40,6 +41,8 @@ protected:
 
 private:
     void startLevel(Level level);
+    // A file opened or dropped into the box, or why it cannot be a list.
+    void openFile(const OpenedFile &file);
     // Reads the box; on a fault shows it, with the cursor on the line it names.
     bool readList(OwnList &list);
     void showProblem(const QString &message, int line = 0);

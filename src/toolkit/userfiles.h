@@ -22,6 +22,14 @@ struct OpenedFile {
 // the browser; nothing happens when the user cancels.
 void openUserFile(QWidget *parent, qsizetype limit, std::function<void(const OpenedFile &)> opened);
 
+// The file at `path`, read as openUserFile reads the one chosen.
+OpenedFile readUserFile(const QString &path, qsizetype limit);
+
+// A file dragged from the desktop (or, in the browser, onto the page) and dropped on
+// `window` while it is shown is read as openUserFile reads the one chosen and handed to
+// `dropped`; of several files, the first. Text dragged onto a text box still goes into it.
+void acceptFileDrops(QWidget *window, qsizetype limit, std::function<void(const OpenedFile &)> dropped);
+
 // Asks the user where to save `bytes` (suggesting `suggestedName`) and saves them. Returns
 // why saving failed; empty when it worked or the user cancelled.
 QString saveUserFile(QWidget *parent, const QString &suggestedName, const QByteArray &bytes);

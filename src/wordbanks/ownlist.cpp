@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a teacher's list: the text of a file or a link, then its pairs line by line.
+// Reading a teacher's list: its pairs line by line, and the text a link carries.
 #include "ownlist.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -32,20 +35,94 @@ qsizetype characterCount(const QString &s)
     return n;
 }
 
-// Where the line's separator starts and how long it is: its first tab, or else the first of
-// ";" and a dash with a blank (or the line's end) on each side.
-std::optional<std::pair<qsizetype, qsizetype>> separator(const QString &line)
+// Where each kind of separator first stands in a line, outside quoted fields. A quote opens
+// a field where a column starts (at the line's start or after a tab, ";" or ",", blanks
+// allowed before it) and runs to the next quote that is not doubled; the search ends at a
+// quote that opens and never closes.
+struct SeparatorPlaces {
+    qsizetype tab = -1, semicolon = -1, dash = -1, comma = -1;
+    bool openQuote = false;
+};
+
+// Where a quoted field that opens at `quote` closes, or -1.
+qsizetype closingQuote(QStringView line, qsizetype quote)
 {
-    if (const qsizetype tab = line.indexOf(u'\t'); tab >= 0) return std::pair{tab, qsizetype(1)};
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u';') return std::pair{i, qsizetype(1)};
-        if (c != u'-' && c != u'\u2013' && c != u'\u2014') continue;
-        const bool blankBefore = i == 0 || isBlank(line[i - 1]);
-        const bool blankAfter = i + 1 == line.size() || isBlank(line[i + 1]);
-        if (blankBefore && blankAfter) return std::pair{i, qsizetype(1)};
+    for (qsizetype k = quote + 1; k < line.size(); ++k) {
+        if (line[k] != u'"') continue;
+        if (k + 1 < line.size() && line[k + 1] == u'"') {
+            ++k;
+            continue;
+        }
+        return k;
     }
-    return std::nullopt;
+    return -1;
+}
+
+bool isDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
+
+SeparatorPlaces separatorPlaces(QStringView line)
+{
+    SeparatorPlaces at;
+    bool columnStart = true;
+    auto note = [](qsizetype &place, qsizetype k) {
+        if (place < 0) place = k;
+    };
+    for (qsizetype k = 0; k < line.size(); ++k) {
+        const QChar c = line[k];
+        if (columnStart && c == u'"') {
+            k = closingQuote(line, k);
+            if (k < 0) {
+                at.openQuote = true;
+                return at;
+            }
+            columnStart = false;
+        } else if (c == u'\t' || c == u';' || c == u',') {
+            note(c == u'\t' ? at.tab : c == u';' ? at.semicolon : at.comma, k);
+            columnStart = true;
+        } else if (isDash(c) && (k == 0 || isBlank(line[k - 1])) && (k + 1 == line.size() || isBlank(line[k + 1]))) {
+            note(at.dash, k);
+            columnStart = false;
+        } else if (!isBlank(c)) {
+            columnStart = false;
+        }
+    }
+    return at;
+}
+
+// A line's two sides as written, before any check.
+struct Sides {
+    QString first, second;
+    bool moreColumns = false;  // a third column with something in it
+};
+
+// The columns of a line between `separator`s, quoted fields read as spreadsheets write
+// them: the quotes dropped, "" a quote, text after the closing quote kept. Nothing when a
+// quote never closes.
+std::optional<QStringList> columns(QStringView line, QChar separator)
+{
+    QStringList fields;
+    qsizetype k = 0;
+    while (true) {
+        qsizetype start = k;
+        while (start < line.size() && line[start] != separator && isBlank(line[start])) ++start;
+        QString field;
+        qsizetype end = start;
+        if (start < line.size() && line[start] == u'"') {
+            const qsizetype close = closingQuote(line, start);
+            if (close < 0) return std::nullopt;
+            field =
+                line.mid(start + 1, close - start - 1).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+            end = close + 1;
+        } else {
+            end = start = k;
+        }
+        const qsizetype next = line.indexOf(separator, end);
+        const qsizetype stop = next < 0 ? line.size() : next;
+        field += line.mid(end, stop - end);
+        fields << field;
+        if (next < 0) return fields;
+        k = next + 1;
+    }
 }
 
 // Blanks at either end dropped, every run of blanks inside one space.
@@ -63,6 +140,36 @@ QString singleSpaced(const QString &s)
         out += c;
     }
     return out;
+}
+
+// A first line that names the two columns, one the English and one the Russian, in either
+// order and either language ("English;Russian", "Слово<tab>Перевод"). A pair such as
+// "English - английский" names one column twice, and stays a pair.
+bool namesTheColumns(const QString &first, const QString &second)
+{
+    static const QStringList englishColumn =
+        u"english|eng|en|word|words|english word|english words|английский|английское слово|английские слова|англ|"
+        "англ.|по-английски|на английском|слово|слова"_s.split(u'|');
+    static const QStringList russianColumn = u"russian|rus|ru|translation|meaning|russian word|перевод|русский|"
+                                             "русское слово|значение|по-русски|на русском|рус|рус."_s.split(u'|');
+    const QString a = singleSpaced(first).toLower(), b = singleSpaced(second).toLower();
+    return (englishColumn.contains(a) && russianColumn.contains(b))
+           || (russianColumn.contains(a) && englishColumn.contains(b));
+}
+
+bool hasLatinLetter(const QString &s) { return std::any_of(s.begin(), s.end(), isLatinLetter); }
+bool hasCyrillic(const QString &s) { return std::any_of(s.begin(), s.end(), isCyrillic); }
+
+// Line numbers for a note: "2, 5 и 9"; past six, the first five and how many more.
+QString lineNumbers(const std::vector<int> &lines)
+{
+    QStringList shown;
+    for (size_t k = 0; k < lines.size() && k < 5; ++k) shown << QString::number(lines[k]);
+    if (lines.size() > 6)
+        return shown.join(QLatin1String(", ")) + QStringLiteral(" и ещё в %1 других").arg(lines.size() - 5);
+    if (lines.size() == 6) shown << QString::number(lines[5]);
+    const QString last = shown.takeLast();
+    return shown.isEmpty() ? last : shown.join(QLatin1String(", ")) + QStringLiteral(" и ") + last;
 }
 
 QString hex(char16_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
@@ -107,6 +214,31 @@ OwnText refused(const QString &message) { return OwnText{QString(), message}; }
 
 const QLatin1String fragmentKey("words=");
 
+// A line's two sides, or why it has none.
+std::optional<Sides> sidesOf(const QString &line, QString &fault)
+{
+    const SeparatorPlaces at = separatorPlaces(line);
+    qsizetype separator = at.tab;
+    if (separator < 0) {
+        separator = at.semicolon;
+        if (at.dash >= 0 && (separator < 0 || at.dash < separator)) separator = at.dash;
+    }
+    if (separator < 0) separator = at.comma;
+    if (separator >= 0 && separator == at.dash) return Sides{line.left(separator), line.mid(separator + 1), false};
+    const std::optional<QStringList> fields = separator >= 0 ? columns(line, line[separator]) : std::nullopt;
+    if (!fields) {
+        fault = at.openQuote || separator >= 0
+                    ? u"кавычка «\"» открыта, но не закрыта. Может быть, в ячейке таблицы перенос строки: уберите его "
+                      "или кавычку."_s
+                    : u"нет разделителя между английским словом и переводом. Разделите их табуляцией, « - », « — », "
+                      "«;» или «,»."_s;
+        return std::nullopt;
+    }
+    const bool more = std::any_of(fields->begin() + 2, fields->end(),
+                                  [](const QString &field) { return !singleSpaced(field).isEmpty(); });
+    return Sides{fields->at(0), fields->at(1), more};
+}
+
 }  // namespace
 
 OwnList parseOwnList(const QString &text)
@@ -114,6 +246,7 @@ OwnList parseOwnList(const QString &text)
     OwnList list;
     auto fail = [&list](int line, const QString &why) {
         list.pairs.clear();
+        list.note.clear();
         list.error = line > 0 ? QStringLiteral("Строка %1: %2").arg(line).arg(why) : why;
         list.errorLine = line;
         return list;
@@ -123,6 +256,9 @@ OwnList parseOwnList(const QString &text)
         return fail(0, QStringLiteral("Текст списка больше 64 КБ. Список слов так велик не бывает: проверьте, то ли "
                                       "вставлено."));
     QHash<QString, int> seen;  // an English word in small letters -> its line
+    std::vector<int> swapped;  // lines read Russian side first
+    bool moreColumns = false;
+    bool firstLine = true;
     const QStringView all = QStringView(text).startsWith(u'\uFEFF') ? QStringView(text).mid(1) : QStringView(text);
     int number = 0;
     for (QStringView view : all.split(u'\n')) {
@@ -135,17 +271,23 @@ OwnList parseOwnList(const QString &text)
         const QString line = view.toString();
         const QString trimmed = singleSpaced(line);
         if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
+        QString fault;
+        std::optional<Sides> sides = sidesOf(line, fault);
+        if (!sides) return fail(number, fault);
+        if (std::exchange(firstLine, false) && namesTheColumns(sides->first, sides->second)) continue;
         if (list.pairs.size() == size_t(ownlist::maxPairs))
             return fail(
                 number,
                 QStringLiteral("в списке больше %1 пар. Разделите его на несколько списков.").arg(ownlist::maxPairs));
-        const auto split = separator(line);
-        if (!split)
-            return fail(number, QStringLiteral("нет разделителя между английским словом и переводом. Разделите их "
-                                               "табуляцией, « - », « — » или «;»."));
-        QString english = singleSpaced(line.left(split->first));
+        // The English side is the one in Latin letters, whichever comes first.
+        if (hasCyrillic(sides->first) && !hasLatinLetter(sides->first) && hasLatinLetter(sides->second)) {
+            std::swap(sides->first, sides->second);
+            swapped.push_back(number);
+        }
+        moreColumns = moreColumns || sides->moreColumns;
+        QString english = singleSpaced(sides->first);
         english.replace(u'\u2019', u'\'');
-        const QString russian = line.mid(split->first + split->second).trimmed();
+        const QString russian = sides->second.trimmed();
         if (english.isEmpty()) return fail(number, QStringLiteral("нет английского слова."));
         if (russian.isEmpty()) return fail(number, QStringLiteral("нет перевода."));
         if (characterCount(english) > ownlist::maxSideLength)
@@ -162,23 +304,19 @@ OwnList parseOwnList(const QString &text)
     if (list.pairs.empty())
         return fail(0, QStringLiteral("В списке нет ни одной пары слов. Напишите в каждой строке английское слово и "
                                       "его перевод, например: cat - кошка"));
+    QStringList notes;
+    if (moreColumns)
+        notes << QStringLiteral("Столбцы после второго пропущены: из каждой строки взяты английское слово и перевод.");
+    if (swapped.size() == list.pairs.size())
+        notes << QStringLiteral(
+            "Во всех строках сначала стоит русское слово, а потом английское: так они и прочитаны.");
+    else if (!swapped.empty())
+        notes << QStringLiteral("В %1 %2 сначала стоит русское слово, а потом английское: так %3 и %4.")
+                     .arg(swapped.size() == 1 ? u"строке"_s : u"строках"_s, lineNumbers(swapped),
+                          swapped.size() == 1 ? u"она"_s : u"они"_s,
+                          swapped.size() == 1 ? u"прочитана"_s : u"прочитаны"_s);
+    list.note = notes.join(u' ');
     return list;
-}
-
-OwnText ownListText(const QByteArray &bytes, const QString &where)
-{
-    if (bytes.size() > ownlist::maxFileBytes)
-        return refused(where
-                       + QStringLiteral(": больше 64 КБ. Список слов так велик не бывает: проверьте, тот ли это "
-                                        "файл."));
-    OwnText result;
-    switch (decodeText(bytes, result.text)) {
-    case TextFault::Binary: return refused(where + QStringLiteral(": это не текстовый файл."));
-    case TextFault::NotUtf8:
-        return refused(where + QStringLiteral(": не в кодировке UTF-8. Сохраните его как «Текст в UTF-8»."));
-    case TextFault::None: break;
-    }
-    return result;
 }
 
 QString ownListFragment(const QString &text)

@@ -28,26 +28,27 @@ struct OwnList {
     std::vector<OwnPair> pairs;  // in the order of the text
     QString error;               // why the list cannot be used; empty when it can
     int errorLine = 0;           // the line the error names, counted from 1; 0 for the whole list
+    QString note;                // what was read otherwise than written (columns left out, sides
+                                 // swapped), said once; empty when nothing was
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the pairs of a list. A pair's English and Russian sides are separated by a tab (two
-// spreadsheet columns), " - ", " – ", " — " or ";", whichever comes first in the line;
-// blank lines and lines that start with "#" are skipped. The first faulty line stops the
-// read: its error begins "Строка N: ". A text with no pair at all is refused as well.
+// Reads the pairs of a list. A pair's sides are separated by a tab (two spreadsheet
+// columns); or else by ";" or " - ", " – ", " — ", whichever comes first; or else by ","
+// (a spreadsheet's CSV). Between columns (tab, ";", ",") a field may be quoted as
+// spreadsheets quote it ("a; b", "" for a quote inside), and columns after the second are
+// left out. The side written in Latin letters is the English one, whichever comes first. A
+// first line that only names the columns ("English;Russian", "Слово<tab>Перевод") is skipped, as
+// are blank lines and lines that start with "#". The first faulty line stops the read: its
+// error begins "Строка N: ". A text with no pair at all is refused as well.
 OwnList parseOwnList(const QString &text);
 
-// The text of a file or an unpacked link, or why it cannot be used. `where` names the
-// source in the message ("Файл «words.txt»", "Ссылка").
+// The text of a file or an unpacked link, or why it cannot be used.
 struct OwnText {
     QString text;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
-
-// A file's bytes as text: refused when larger than maxFileBytes, binary (a NUL byte) or not
-// UTF-8. A UTF-8 byte order mark is dropped.
-OwnText ownListText(const QByteArray &bytes, const QString &where);
 
 // A link's fragment that carries a list's text ("words=" and the text, compressed, in
 // base64url), and the text back from such a fragment (with or without its "#"). A fragment

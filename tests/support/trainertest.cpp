@@ -15,7 +15,10 @@
 #include "toolkit/handover.h"
 #include "toolkit/trainerapplication.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMouseEvent>
+#include <QTimer>
 
 void TrainerTest::init()
 {
@@ -138,4 +141,20 @@ int runTrainerTest(QObject *test, int argc, char **argv)
     const int result = QTest::qExec(test, argc, argv);
     destroyWindowSet();
     return result;
+}
+
+void answerFileDialog(const QString &path)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->deleteLater();
+        // The path typed into the file name box, then the dialog's Open or Save button.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    poll->start(20);
 }

@@ -72,6 +72,10 @@ void goTo(TForm *target);
 // the window shown now.
 void openLevel(TForm *testWindow, qint32 block);
 
+// Answers the file dialog that is about to open with `path`, typed into its file name box,
+// once the dialog is up.
+void answerFileDialog(const QString &path);
+
 // Error reports answered by the test instead of a person: each report is recorded and
 // answered with `answer`.
 struct ReportRecorder {

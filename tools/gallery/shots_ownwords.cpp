@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The own-words window: empty with its example, with a list, with a list it refuses, and a
-// question of each level made from the list.
+// The own-words window: empty with its example, with a list, with a list it refuses, lists
+// opened from files a teacher has (a Windows-1251 one, one written Russian first with its
+// note) and a spreadsheet refused, and a question of each level made from the list.
 
 #include "gallery.h"
 
+#include "support/teacherfiles.h"
 #include "support/trainertest.h"
 
 #include "practice/easy.h"
@@ -21,9 +23,18 @@ void shootOwnWords(Gallery &gallery)
     gallery.shoot(OwnWords, QStringLiteral("ownwords-empty"));
 
     OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - "
-                                                     "мороженое\nкролик - rabbit\nbutterfly - бабочка"));
+                                                     "мороженое\nкролик - заяц\nbutterfly - бабочка"));
     OwnWords->EasyButton->click();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-refused"));
+
+    // Opened through «Открыть…» and its dialog, as a teacher opens them.
+    for (const auto &[file, shot] : {std::pair{"notepad-ansi.txt", "ownwords-file-windows-1251"},
+                                     std::pair{"russian-first.txt", "ownwords-file-russian-first"},
+                                     std::pair{"words.xlsx", "ownwords-file-xlsx"}}) {
+        answerFileDialog(teacherFilePath(QString::fromUtf8(file)));
+        OwnWords->OpenButton->click();
+        gallery.shoot(OwnWords, QString::fromUtf8(shot));
+    }
 
     OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - "
                                                      "мороженое\nrabbit - кролик\nbutterfly - бабочка"));
