@@ -26,9 +26,7 @@ QList<TeacherFile> teacherFiles()
         {QStringLiteral("word-table.txt"), sevenPairs, QString()},
         {QStringLiteral("russian-first.txt"), sevenPairs,
          QStringLiteral("В строках 2, 3, 5, 6, 7 и 8 сначала стоит русское слово")},
-        {QStringLiteral("words.xlsx"),
-         {},
-         QStringLiteral("это таблица Excel, а не текст. Выделите в таблице")},
+        {QStringLiteral("words.xlsx"), {}, QStringLiteral("это таблица Excel, а не текст. Выделите в таблице")},
     };
 }
 
