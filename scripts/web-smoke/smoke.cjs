@@ -249,6 +249,14 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     check(listFromFragment(fragment) === OWN_LIST, name + ": «Ссылка» puts the same list into the address",
           fragment.slice(0, 60));
     await openListFile(view, name, input);
+    if (view.page && engine === "chromium") await dropListFile(view, name);
+}
+
+// «Ссылка» clicked; the list the address then carries.
+async function listInTheLink(view) {
+    await view.click(...(await web.toViewport(view, at.ownLink)));
+    await web.settle(view);
+    return listFromFragment(await view.evaluate(() => location.hash));
 }
 
 // A list as Excel saves it as «Текст Юникод» (UTF-16 with a byte order mark, tabs, CR LF, a
@@ -281,12 +289,27 @@ async function openListFile(view, name, input) {
     }
     await web.settle(view, 500);
     await web.windowShot(view, path.join(out, name + "-14-own-unicode-file.png"));
-    await input.click(at.ownLink);
-    await web.settle(view);
-    const fragment = await view.evaluate(() => location.hash);
-    check(listFromFragment(fragment) === expected,
-          name + ": a UTF-16 list from Excel opened through «Открыть…» fills the box, every letter intact",
-          listFromFragment(fragment).slice(0, 60));
+    const list = await listInTheLink(view);
+    check(list === expected, name + ": a UTF-16 list from Excel opened through «Открыть…» fills the box, every letter intact",
+          list.slice(0, 60));
+}
+
+// A list as Notepad on a Russian Windows saves it (Windows-1251) dragged from the desktop and
+// dropped on the list box, as the browser delivers a real drop (DevTools' drag events carry
+// the file): it fills the box as «Открыть…» would, and the page stays.
+const ANSI_LIST = path.join(__dirname, "../../tests/data/teacher-files/notepad-ansi.txt");
+async function dropListFile(view, name) {
+    const expected = new TextDecoder("windows-1251").decode(fs.readFileSync(ANSI_LIST)).replace(/\r\n/g, "\n");
+    const [x, y] = await web.toViewport(view, [274, 238]);  // the list box (WordsEdit at 24,86, 500 x 304)
+    const session = await view.page.createCDPSession();
+    const data = {items: [], files: [ANSI_LIST], dragOperationsMask: 1};
+    for (const type of ["dragEnter", "dragOver", "drop"])
+        await session.send("Input.dispatchDragEvent", {type, x, y, data});
+    await web.settle(view, 500);
+    await web.windowShot(view, path.join(out, name + "-15-own-dropped-file.png"));
+    const list = await listInTheLink(view);
+    check(list === expected, name + ": a Windows-1251 list dropped on the box fills it, every letter intact",
+          list.slice(0, 60));
 }
 
 // The page's size in every engine: the widest window (930 x 635) fits.

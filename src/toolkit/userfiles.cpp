@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file dialogs, and reading and writing the file the user chose.
+// The file dialogs, files dropped on a window, and reading and writing the file the user chose.
 #include "userfiles.h"
 
 #include <QDropEvent>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #ifdef Q_OS_WASM
+#include <algorithm>
 #include <cstdlib>
 #include <emscripten.h>
 #endif
