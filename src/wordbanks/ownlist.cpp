@@ -103,18 +103,16 @@ std::optional<QStringList> columns(QStringView line, QChar separator)
     QStringList fields;
     qsizetype k = 0;
     while (true) {
-        qsizetype start = k;
-        while (start < line.size() && line[start] != separator && isBlank(line[start])) ++start;
+        qsizetype quote = k;  // where a quoted field would open, blanks before it allowed
+        while (quote < line.size() && line[quote] != separator && isBlank(line[quote])) ++quote;
         QString field;
-        qsizetype end = start;
-        if (start < line.size() && line[start] == u'"') {
-            const qsizetype close = closingQuote(line, start);
+        qsizetype end = k;  // where the field's text as written goes on
+        if (quote < line.size() && line[quote] == u'"') {
+            const qsizetype close = closingQuote(line, quote);
             if (close < 0) return std::nullopt;
             field =
-                line.mid(start + 1, close - start - 1).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+                line.mid(quote + 1, close - quote - 1).toString().replace(QLatin1String("\"\""), QLatin1String("\""));
             end = close + 1;
-        } else {
-            end = start = k;
         }
         const qsizetype next = line.indexOf(separator, end);
         const qsizetype stop = next < 0 ? line.size() : next;
