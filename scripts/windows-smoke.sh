@@ -97,7 +97,8 @@ answer_file_dialog() {  # title path
     sleep 1
     xdotool windowfocus "$dialog" 2>/dev/null || true
     sleep 0.5
-    xdotool key ctrl+a
+    # Whatever the name box holds goes first (Windows' edit box takes no Ctrl+A).
+    xdotool key End shift+Home Delete
     xdotool type --delay 20 "$(winepath -w "$2")"
     xdotool key Return
     for _ in $(seq 40); do
