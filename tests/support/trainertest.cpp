@@ -136,6 +136,9 @@ int runTrainerTest(QObject *test, int argc, char **argv)
     failOnErrorReports();
     // Tests make no sound; those about speaking record what is asked (support/speechrecorder.h).
     Speaking::setSpeaker([](const QString &) {});
+    // Qt's own file dialog on every system, which answerFileDialog() can answer; Windows'
+    // would wait for a person.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     createWindowSet();
     finishWindowSet();
     const int result = QTest::qExec(test, argc, argv);

@@ -73,7 +73,7 @@ void goTo(TForm *target);
 void openLevel(TForm *testWindow, qint32 block);
 
 // Answers the file dialog that is about to open with `path`, typed into its file name box,
-// once the dialog is up.
+// once the dialog is up (Qt's own dialog, which runTrainerTest() asks for on every system).
 void answerFileDialog(const QString &path);
 
 // Error reports answered by the test instead of a person: each report is recorded and
