@@ -2,6 +2,7 @@
 #include "teacherfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,7 +31,12 @@ QList<TeacherFile> teacherFiles()
     };
 }
 
-QString teacherFilePath(const QString &name) { return QStringLiteral(TEACHER_FILES) + QLatin1Char('/') + name; }
+// Made absolute for the system it runs on: under Wine the source tree's path, which starts
+// with "/", gains its drive, as a file dialog wants it.
+QString teacherFilePath(const QString &name)
+{
+    return QFileInfo(QStringLiteral(TEACHER_FILES) + QLatin1Char('/') + name).absoluteFilePath();
+}
 
 QByteArray teacherFileBytes(const QString &name)
 {
