@@ -8,4 +8,7 @@ namespace unit2 {
 qint32 I = 0;
 }
 
-WindowId levelChoiceWindow() { return unit2::I == ownWordsBlock ? WindowId::OwnWords : WindowId::LevelChooser; }
+WindowId levelChoiceWindow()
+{
+    return unit2::I == ownWordsBlock || unit2::I == ownDictationBlock ? WindowId::OwnWords : WindowId::LevelChooser;
+}

@@ -10,7 +10,7 @@
 
 namespace unit2 {
 // The chosen block number: 0 at start, then a block of the block table, written by the level
-// buttons, or the own-words block (wordbanks/blockforms.h).
+// buttons, or the own-words block or its dictation (wordbanks/blockforms.h).
 extern qint32 I;
 }  // namespace unit2
 

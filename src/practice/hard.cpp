@@ -13,6 +13,8 @@
 #include "wordbanks/listlayout.h"
 #include "wordbanks/spokenwords.h"
 
+#include <QShortcut>
+
 THard *Hard = nullptr;
 
 namespace unit4 {
@@ -27,6 +29,16 @@ using namespace Practice;
 namespace {
 
 const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
+const QString LowerCaseHint = QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами");
+
+// A dictation's texts in the same places.
+const QString DictationCaption = QStringLiteral("Диктант");
+const QString DictationTaskLine = QStringLiteral("Послушай и напиши по-английски!");
+const QString DictationHint = QStringLiteral("   Послушать ещё раз: клавиша F2\r\nВсе слова пиши строчными буквами");
+const QString MeaningDescription = QStringLiteral("Перевод");
+const QString AnswerBoxDescription = QStringLiteral("Послушать слово ещё раз: клавиша F2");
+// How long after the word ends screen readers hear the question.
+constexpr int afterTheWordMs = 250;
 
 // This level has verdict colours of its own.
 const QColor questionColour = tkColor(0x80E2FF);   // light orange: asking, end screen
@@ -43,7 +55,7 @@ THard::THard(QWidget *parent) : TTestWindow(parent)
     setupUi(this);
     applyDesign();
     // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
-    Label4->setText(QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами"));
+    Label4->setText(LowerCaseHint);
     Label2->setText(QStringLiteral("  Ответ неверный. \r\nПопробуй ещё раз!"));
     LayoutHint->setText(QStringLiteral("Переключи клавиатуру на английский язык\n(%1)").arg(layoutSwitchKeys()));
 
@@ -53,6 +65,16 @@ THard::THard(QWidget *parent) : TTestWindow(parent)
     connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
     // Right of the answer box, clear of the picture of the end screen.
     SpeakerButton = new TWordSpeaker(this, QPoint(468, 168));
+    // The word of a dictation again, wherever the focus is in the window.
+    m_sayAgain = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    m_sayAgain->setEnabled(false);
+    connectHandler(m_sayAgain, &QShortcut::activated, SpeakerButton, &TWordSpeaker::sayAgain);
+    m_questionAnnouncement.setSingleShot(true);
+    // A check or the end of the run stops it: it speaks only while its question is asked.
+    connect(&m_questionAnnouncement, &QTimer::timeout, this, [this] { announce(Label1); });
+    // What a dictation changes, as the form has it for the hard level.
+    m_designedCaption = windowTitle();
+    m_shuffledDescription = Label1->accessibleDescription();
 }
 
 void THard::finishDesign()
@@ -94,6 +116,9 @@ void THard::loadStep(const TWordList &list)
         // Nothing on the end display leaves the window by one key press by accident.
         Label3->setFocus();
         announce(Label3);
+    } else if (m_dictation) {
+        Edit1->setFocus();
+        sayQuestion();
     } else {
         announce(Label1);
         Edit1->setFocus();
@@ -104,12 +129,15 @@ void THard::loadStep(const TWordList &list)
 
 void THard::checkStep()
 {
+    m_questionAnnouncement.stop();
+    // In a dictation the pupil goes on typing in the box; Return there presses Button1.
+    QWidget *nextFocus = m_dictation ? static_cast<QWidget *>(Edit1) : Button1;
     // Exact comparison: same length, same characters; case and every blank count.
     if (OTV != TOTV) {
         setColor(wordWrongColour);
         Label2->show();
         announce(Label2);
-        Button1->setFocus();
+        nextFocus->setFocus();
         return;
     }
     setColor(wordRightColour);
@@ -121,7 +149,13 @@ void THard::checkStep()
     Label5->show();
     announce(Label5);
     SpeakerButton->rightAnswer();
-    Button1->setFocus();
+    nextFocus->setFocus();
+}
+
+void THard::sayQuestion()
+{
+    SpeakerButton->sayAgain();
+    m_questionAnnouncement.start(Speaking::sayingTimeMs(SpeakerButton->word()) + afterTheWordMs);
 }
 
 void THard::setLabel1(const QString &caption)
@@ -166,6 +200,7 @@ void THard::updateLayoutHint()
 
 void THard::FormShow()
 {
+    setDictation(unit2::I == ownDictationBlock);
     Edit1->show();
     Label1->show();
     Label2->hide();
@@ -175,7 +210,7 @@ void THard::FormShow()
     Edit1->clear();
     setLabel1(QString());
     A = 0;
-    setLabel3(TaskLine);
+    setLabel3(m_dictation ? DictationTaskLine : TaskLine);
     Label4->show();
     // The caption of Button1 and the background are left as the end of the last run set them.
 }
@@ -187,6 +222,22 @@ void THard::FormHide()
     Label2->hide();
     setLabel1(QString());
     SpeakerButton->setWord(QString());
+    m_questionAnnouncement.stop();
     Button1->setText(Start);
     setColor(questionColour);
+}
+
+void THard::setDictation(bool on)
+{
+    m_dictation = on;
+    setWindowTitle(on ? DictationCaption : m_designedCaption);
+    Label4->setText(on ? DictationHint : LowerCaseHint);
+    Label4->adjustSize();
+    Label1->setAccessibleDescription(on ? MeaningDescription : m_shuffledDescription);
+    Edit1->setAccessibleDescription(on ? AnswerBoxDescription : QString());
+    Button1->setProperty("mainButton", on);
+    SayAgainLabel->setVisible(on);
+    m_sayAgain->setEnabled(on);
+    // The word's player is made ready now, so that the first word is heard at once.
+    if (on) QTimer::singleShot(0, this, [] { Speaking::prepare(); });
 }

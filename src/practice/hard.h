@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Сложный уровень: the letters of a word are shown mixed up, the pupil types the word.
+// The same window runs a dictation of a teacher's list (Диктант): the word is heard, its
+// Russian meaning shown as a hint, and the pupil types it, judged as in the hard level.
 
 #include "practice/testwindow.h"
 #include "ui_hard.h"
 
 #include <QString>
+#include <QTimer>
+
+class QShortcut;
 
 class THard : public TTestWindow, public Ui::THard {
     Q_OBJECT
@@ -23,8 +28,13 @@ public:
     // Cyrillic letter.
     void Edit1Change();
 
-    // No button is marked as the main button: Return in the answer box does nothing.
-    QWidget *openingFocus() const override { return Button1; }
+    // No button is marked as the main button: Return in the answer box does nothing. In a
+    // dictation the pupil stays in the answer box: Return there presses Button1.
+    QWidget *openingFocus() const override { return m_dictation ? static_cast<QWidget *>(Edit1) : Button1; }
+
+    // Whether the run shown is a dictation: decided by the block number when the window is
+    // shown, since a dictation's window reads differently from its first moment.
+    bool dictation() const { return m_dictation; }
 
 protected:
     void finishDesign() override;
@@ -41,6 +51,17 @@ private:
     // The hint to switch the keyboard to English, shown while the answer box, itself shown,
     // holds a Cyrillic letter; announced when it appears.
     void updateLayoutHint();
+    // The captions, names and keys of a dictation or of the hard level.
+    void setDictation(bool on);
+    // A dictation's question: the word is said at once; screen readers hear the question
+    // once the word has been said, so that they do not talk over it.
+    void sayQuestion();
+
+    bool m_dictation = false;
+    QString m_designedCaption;
+    QString m_shuffledDescription;
+    QTimer m_questionAnnouncement;
+    QShortcut *m_sayAgain = nullptr;
 };
 
 extern THard *Hard;

@@ -25,6 +25,14 @@ Speaker &speaker()
 
 void setSpeaker(Speaker s) { speaker() = std::move(s); }
 
+VoiceCheck &voiceCheck()
+{
+    static VoiceCheck current;
+    return current;
+}
+
+void setVoiceCheck(VoiceCheck check) { voiceCheck() = std::move(check); }
+
 void say(const QString &word)
 {
     if (word.isEmpty()) return;
@@ -43,6 +51,13 @@ void registerRecordings()
     Q_UNUSED(registered);
 }
 
+void prepare()
+{
+    if (speaker()) return;
+    registerRecordings();
+    soundPlayerReady();
+}
+
 namespace {
 
 bool hasRecording(const QString &word)
@@ -53,7 +68,22 @@ bool hasRecording(const QString &word)
 
 }  // namespace
 
-bool canSay(const QString &word) { return hasRecording(word) || voiceReady(); }
+bool canSay(const QString &word) { return hasRecording(word) || (voiceCheck() ? voiceCheck()() : voiceReady()); }
+
+int sayingTimeMs(const QString &word)
+{
+    if (hasRecording(word)) {
+        // The recordings as the speech compiler writes them: on the desktop WAV, 16 kHz mono
+        // of 16 bits after a header of 44 bytes; in the browser MP3, mono at 32 kbit/s.
+        QFile file(speechResourcePath(word));
+        if (file.open(QIODevice::ReadOnly)) {
+            const bool wav = file.read(4) == "RIFF";
+            return int(wav ? (file.size() - 44) / 32 : file.size() / 4);
+        }
+    }
+    // A voice says about a letter in 80 ms, after a start of its own.
+    return 400 + 80 * int(word.size());
+}
 
 void playRecording(const QString &word)
 {

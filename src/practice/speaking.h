@@ -24,12 +24,25 @@ void say(const QString &word);
 // teacher's own word).
 bool canSay(const QString &word);
 
+// Whether the system has a voice for words without a recording. Tests replace the answer
+// (a system without an English voice); an empty function asks the system again.
+using VoiceCheck = std::function<bool()>;
+void setVoiceCheck(VoiceCheck check);
+
+// About how long saying a word takes, in milliseconds: a recording's own length, read from
+// its bytes; for a word the system's voice says, an estimate from its letters.
+int sayingTimeMs(const QString &word);
+
 // The built-in voice: plays the word's recording, set up on the first word, or else has the
 // system's voice say it.
 void playRecording(const QString &word);
 
 // Makes the recordings reachable at ":/speech" (done by the first word played).
 void registerRecordings();
+
+// Sets up what the built-in voice needs (the recordings, the sound player) before the first
+// word, so that a word asked for the moment it is shown is heard at once.
+void prepare();
 
 }  // namespace Speaking
 

@@ -3,6 +3,7 @@
 #include "ownwords.h"
 
 #include "practice/chosenblock.h"
+#include "practice/speaking.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
@@ -11,6 +12,8 @@
 #include "wordbanks/ownfile.h"
 #include "wordbanks/ownlevels.h"
 #include "wordbanks/ownlist.h"
+#include "wordbanks/spokenwords.h"
+#include "wordbanks/textbookwords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,12 +45,16 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     applyDesign();
     // A link can only be made where the program is a page.
     LinkButton->setVisible(!pageAddress().isEmpty());
-    for (QPushButton *button : {EasyButton, NormalButton, HardButton})
+    for (QPushButton *button : {EasyButton, NormalButton, HardButton, DictationButton})
         button->setAccessibleName(button->text() + QStringLiteral(", свои слова"));
+    for (const int block : blocksByModule()) BlockBox->addItem(blockCaption(block), block);
+    BlockBox->setCurrentIndex(-1);
 
     connectHandler(EasyButton, &QPushButton::clicked, this, &TOwnWords::EasyButtonClick);
     connectHandler(NormalButton, &QPushButton::clicked, this, &TOwnWords::NormalButtonClick);
     connectHandler(HardButton, &QPushButton::clicked, this, &TOwnWords::HardButtonClick);
+    connectHandler(DictationButton, &QPushButton::clicked, this, &TOwnWords::DictationButtonClick);
+    connectHandler(TakeBlockButton, &QPushButton::clicked, this, &TOwnWords::TakeBlockButtonClick);
     connectHandler(OpenButton, &QPushButton::clicked, this, &TOwnWords::OpenButtonClick);
     connectHandler(SaveButton, &QPushButton::clicked, this, &TOwnWords::SaveButtonClick);
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
@@ -66,20 +73,56 @@ void TOwnWords::finishDesign()
     WordsEdit->setTabStopDistance(14 * WordsEdit->fontMetrics().averageCharWidth());
 }
 
-void TOwnWords::EasyButtonClick() { startLevel(Level::Easy); }
+void TOwnWords::EasyButtonClick() { startRun(ownWordsBlock, testWindow(Level::Easy)); }
 
-void TOwnWords::NormalButtonClick() { startLevel(Level::Normal); }
+void TOwnWords::NormalButtonClick() { startRun(ownWordsBlock, testWindow(Level::Normal)); }
 
-void TOwnWords::HardButtonClick() { startLevel(Level::Hard); }
+void TOwnWords::HardButtonClick() { startRun(ownWordsBlock, testWindow(Level::Hard)); }
 
-void TOwnWords::startLevel(Level level)
+void TOwnWords::DictationButtonClick() { startRun(ownDictationBlock, testWindow(Level::Hard)); }
+
+void TOwnWords::startRun(qint32 block, WindowId window)
 {
     OwnList list;
     if (!readList(list)) return;
+    if (block == ownDictationBlock && !listCanBeHeard(list)) return;
     // A new draw for every run: other gaps, misspellings and shuffles, other places.
     setOwnWords(makeOwnLevels(list.pairs, QRandomGenerator::global()->generate()));
-    unit2::I = ownWordsBlock;
-    handOver(this, testWindow(level));
+    unit2::I = block;
+    handOver(this, window);
+}
+
+bool TOwnWords::listCanBeHeard(const OwnList &list)
+{
+    // A dictation never asks a word in silence.
+    for (const OwnPair &pair : list.pairs) {
+        const QString word = spokenWord(hardAnswer(pair.english));
+        if (Speaking::canSay(word)) continue;
+        showProblem(QStringLiteral("Строка %1: слово «%2» не прозвучит: его записи в программе нет, а английского "
+                                   "голоса в системе нет. Диктант с этим словом не получится; другие уровни — можно.")
+                        .arg(pair.line)
+                        .arg(pair.english),
+                    pair.line);
+        return false;
+    }
+    return true;
+}
+
+void TOwnWords::TakeBlockButtonClick()
+{
+    if (BlockBox->currentIndex() < 0) {
+        showProblem(QStringLiteral("Сначала выберите блок учебника в списке слева от кнопки «Взять»."));
+        BlockBox->setFocus();
+        return;
+    }
+    const int block = BlockBox->currentData().toInt();
+    const bool hadList = !WordsEdit->toPlainText().trimmed().isEmpty();
+    replaceBoxText(textbookListText(block));
+    WordsEdit->setFocus();
+    QString notice =
+        QStringLiteral("Слова из учебника: %1 Их можно поправить, сохранить или сыграть.").arg(blockCaption(block));
+    if (hadList) notice += QStringLiteral(" Прежний список вернёт Ctrl+Z.");
+    showNotice(notice);
 }
 
 bool TOwnWords::readList(OwnList &list)
@@ -149,12 +192,20 @@ void TOwnWords::openLink(const QString &fragment)
 
 void TOwnWords::fillBox(const QString &text)
 {
-    WordsEdit->setPlainText(text);
-    WordsEdit->moveCursor(QTextCursor::Start);
+    replaceBoxText(text);
     // A list that cannot be played says so at once, not only when a level is chosen; one that
     // was read otherwise than written says how.
     OwnList list;
     if (readList(list) && !list.note.isEmpty()) showNotice(list.note);
+}
+
+void TOwnWords::replaceBoxText(const QString &text)
+{
+    // One edit of the box, which Ctrl+Z takes back: the list that was there is not lost.
+    QTextCursor cursor(WordsEdit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    WordsEdit->moveCursor(QTextCursor::Start);
 }
 
 void TOwnWords::showProblem(const QString &message, int line)

@@ -2,7 +2,8 @@
 #pragma once
 // Свои слова: a teacher's or parent's own word list, written or pasted into a box, opened
 // from a text file or a link, saved again or shared as a link, and practised at the three
-// levels in the test windows. A list file opens through «Открыть…» or dropped on the window.
+// levels in the test windows, or as a dictation. A list file opens through «Открыть…» or
+// dropped on the window; a block of the course can be taken into the box as a list.
 
 #include "practice/windowid.h"
 #include "toolkit/form.h"
@@ -22,6 +23,10 @@ public:
     void EasyButtonClick();
     void NormalButtonClick();
     void HardButtonClick();
+    // A dictation of the list in the hard level's window, if every word of it can be heard.
+    void DictationButtonClick();
+    // The block chosen in BlockBox into the box, as a list to edit, play or share.
+    void TakeBlockButtonClick();
     // A text file into the box; the box's text into a text file; a link that carries the list.
     void OpenButtonClick();
     void SaveButtonClick();
@@ -40,7 +45,10 @@ protected:
     void finishDesign() override;
 
 private:
-    void startLevel(Level level);
+    // Makes the levels from the list, with a new draw, and opens `window` on `block`.
+    void startRun(qint32 block, WindowId window);
+    // Whether every word of the list can be heard; if not, says which cannot, and why.
+    bool listCanBeHeard(const OwnList &list);
     // A file opened or dropped into the box, or why it cannot be a list.
     void openFile(const OpenedFile &file);
     // Reads the box; on a fault shows it, with the cursor on the line it names.
@@ -49,6 +57,7 @@ private:
     void showNotice(const QString &message);
     void showMessage(const QString &message, const QColor &colour);
     void fillBox(const QString &text);
+    void replaceBoxText(const QString &text);
 };
 
 extern TOwnWords *OwnWords;

@@ -40,6 +40,7 @@ QString pageRole(QAccessible::Role role)
     case QAccessible::RadioButton: return QStringLiteral("radio");
     case QAccessible::CheckBox: return QStringLiteral("checkbox");
     case QAccessible::EditableText: return QStringLiteral("textbox");
+    case QAccessible::ComboBox: return QStringLiteral("combobox");
     case QAccessible::StaticText: return QStringLiteral("text");
     case QAccessible::Graphic: return QStringLiteral("img");
     default: return QString();
@@ -83,14 +84,20 @@ void describeChildren(QAccessibleInterface *parent, Description &into)
             continue;
         }
         QJsonObject control;
-        const QString name = child->text(QAccessible::Name).simplified();
+        QString name = child->text(QAccessible::Name).simplified();
+        // On Linux Qt names a list box by its choice, which the page gives as its value; the
+        // page names it by what it is for, as the form does.
+        if (role == QLatin1String("combobox") && child->object()->isWidgetType())
+            if (const QString own = static_cast<QWidget *>(child->object())->accessibleName(); !own.isEmpty())
+                name = own;
         const QString description = child->text(QAccessible::Description).simplified();
         if ((role == QLatin1String("text") || role == QLatin1String("img")) && name.isEmpty()) continue;
         control[QStringLiteral("id")] = controlId(child->object());
         control[QStringLiteral("role")] = role;
         if (!name.isEmpty()) control[QStringLiteral("name")] = name;
         if (!description.isEmpty() && description != name) control[QStringLiteral("description")] = description;
-        if (role == QLatin1String("textbox")) control[QStringLiteral("value")] = valueOf(child);
+        if (role == QLatin1String("textbox") || role == QLatin1String("combobox"))
+            control[QStringLiteral("value")] = valueOf(child);
         if (role == QLatin1String("radio") || role == QLatin1String("checkbox"))
             control[QStringLiteral("checked")] = bool(state.checked);
         if (state.disabled) control[QStringLiteral("disabled")] = true;

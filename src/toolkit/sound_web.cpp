@@ -3,7 +3,7 @@
 // play nothing until the person using the page has clicked, tapped or pressed a key, so
 // the audio context is made (or resumed) by the pupil's first such gesture; a word asked
 // for before that is not heard. The page can read what was played from
-// globalThis.trainerSound (the smoke test does).
+// globalThis.trainerSound (the smoke test does; the benchmark reads when each word started).
 
 #include "toolkit/sound.h"
 
@@ -60,6 +60,7 @@ EM_JS(void, playRecording, (const char *bytes, int size, double lead), {
         source.start(0, lead);
         sound.source = source;
         sound.played += 1;
+        sound.startedAt = performance.now();
         sound.duration = buffer.duration - lead;
     }, () => {});
 });

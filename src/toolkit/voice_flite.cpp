@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+
 extern "C" {
 #include <flite.h>
 cst_voice *register_cmu_us_awb(const char *voxdir);
@@ -41,8 +44,19 @@ extern "C" Q_DECL_EXPORT void trainerSay(const QString &text)
     format.setSampleRate(wave->sample_rate);
     format.setChannelCount(wave->num_channels);
     format.setSampleFormat(QAudioFormat::Int16);
-    const QByteArray samples(reinterpret_cast<const char *>(wave->samples),
-                             qsizetype(wave->num_samples) * wave->num_channels * qsizetype(sizeof(short)));
+    // flite puts about a quarter of a second of silence before the word; the word is to sound
+    // the moment it is asked for, as the recordings do, whose silence is cut at build time at
+    // the same level: a fiftieth of the loudest sample.
+    const qsizetype frames = wave->num_samples;
+    const qsizetype channels = wave->num_channels;
+    int peak = 0;
+    for (qsizetype i = 0; i < frames * channels; ++i) peak = std::max(peak, std::abs(int(wave->samples[i])));
+    const int silence = std::max(64, peak / 50);
+    qsizetype first = 0;
+    while (first < frames && std::abs(int(wave->samples[first * channels])) < silence) ++first;
+    first = std::max<qsizetype>(0, first - wave->sample_rate / 100);  // 10 ms of lead kept
+    const QByteArray samples(reinterpret_cast<const char *>(wave->samples + first * channels),
+                             (frames - first) * channels * qsizetype(sizeof(short)));
     delete_wave(wave);
 
     // The word still being said stops; its sink and buffer go with it.

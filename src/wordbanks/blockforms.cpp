@@ -14,6 +14,8 @@ namespace {
 OwnLevels ownLines;
 const TBlockForm ownBank{{TWordList(&ownLines.easy), TWordList(&ownLines.normal), TWordList(&ownLines.hard)},
                          "OwnWords"};
+const TBlockForm dictationBank{{TWordList(&ownLines.easy), TWordList(&ownLines.normal), TWordList(&ownLines.dictation)},
+                               "OwnDictation"};
 
 }  // namespace
 
@@ -21,7 +23,10 @@ void setOwnWords(const OwnLevels &levels) { ownLines = levels; }
 
 const TBlockForm *blockForm(qint32 blockNumber)
 {
-    if (blockNumber == ownWordsBlock) return ownLines.easy.isEmpty() ? nullptr : &ownBank;
+    if (blockNumber == ownWordsBlock || blockNumber == ownDictationBlock) {
+        if (ownLines.easy.isEmpty()) return nullptr;
+        return blockNumber == ownWordsBlock ? &ownBank : &dictationBank;
+    }
     const BlockInfo *info = blockInfo(blockNumber);
     return info ? blockFormsByNumber[info->number - 1] : nullptr;
 }

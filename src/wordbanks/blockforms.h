@@ -17,13 +17,16 @@ struct TBlockForm : LevelLists<TWordList> {
 // The block number under which the test windows find a teacher's own list: past the
 // block table, so that no level button of the chooser writes it.
 inline constexpr qint32 ownWordsBlock = 16;
+// The block number of a dictation of a teacher's list: its hard list holds the dictation
+// (ownlevels.h), its other lists are the own-words block's.
+inline constexpr qint32 ownDictationBlock = 17;
 
 struct OwnLevels;
 // Makes `levels` the lists of the own-words block, in place of the ones before.
 void setOwnWords(const OwnLevels &levels);
 
-// The word bank of a block number: a block of the block table, or the own-words block once
-// it has lists; any other number finds none (nullptr).
+// The word bank of a block number: a block of the block table, or the own-words block or its
+// dictation once it has lists; any other number finds none (nullptr).
 const TBlockForm *blockForm(qint32 blockNumber);
 
 // The walk of one list of a block's word bank by the list layout (listlayout.h); an empty

@@ -336,12 +336,16 @@ OwnLevels makeOwnLevels(const std::vector<OwnPair> &pairs, quint32 seed)
         const ChoiceQuestion normal = makeNormalQuestion(pair.english, pair.russian, random);
         levels.normal << normal.shown << normal.choices << QString::number(normal.right);
         levels.hard << shuffledLetters(pair.english, random) << hardAnswer(pair.english);
+        levels.dictation << pair.russian << hardAnswer(pair.english);
     }
     // The end markers: a whole group of "0" lines, and a whole pair.
     for (int k = 0; k < listlayout::groupSize; ++k) {
         levels.easy << listlayout::endWord;
         levels.normal << listlayout::endWord;
     }
-    for (int k = 0; k < listlayout::pairSize; ++k) levels.hard << listlayout::endWord;
+    for (int k = 0; k < listlayout::pairSize; ++k) {
+        levels.hard << listlayout::endWord;
+        levels.dictation << listlayout::endWord;
+    }
     return levels;
 }

@@ -7,7 +7,9 @@
 // - normal: the Russian meaning and three English spellings, the right one and two
 //   misspellings a learner would make, the right one at a random place;
 // - hard: the letters of each word shuffled, blanks kept where they are, the word to type in
-//   small letters.
+//   small letters;
+// - dictation: in the hard level's layout, the Russian meaning (shown as a hint while the
+//   word is heard) in place of the shuffled letters, and the word to type in small letters.
 // Each list ends with its end marker. The same pairs and seed give the same lists.
 
 #include "wordbanks/ownlist.h"
@@ -16,9 +18,10 @@
 #include <QStringList>
 
 struct OwnLevels {
-    QStringList easy;    // groups of five lines
-    QStringList normal;  // groups of five lines
-    QStringList hard;    // pairs of lines
+    QStringList easy;       // groups of five lines
+    QStringList normal;     // groups of five lines
+    QStringList hard;       // pairs of lines
+    QStringList dictation;  // pairs of lines
 };
 
 OwnLevels makeOwnLevels(const std::vector<OwnPair> &pairs, quint32 seed);
