@@ -8,13 +8,17 @@
 #     the trainer against a bare window and the window with one line of text, in alternation.
 #  3. Every step of the road (hand-overs, checks, next questions, all 45 lists, the answer
 #     box at its bound).
+#  4. A dictation's word, from the click that shows its question until it is heard: every
+#     block's recordings and a list the system's voice says, played through a PulseAudio
+#     server of its own whose output goes to a null sink and is recorded.
 # Usage: bash scripts/benchmark.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-30}"
-bash scripts/setup.sh xvfb xauth libxcb1-dev >/dev/null
+bash scripts/setup.sh xvfb xauth libxcb1-dev pulseaudio pulseaudio-utils >/dev/null
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)" --target startup_benchmark steps_benchmark mapwait spelling-trainer >/dev/null
+cmake --build --preset release --parallel "$(nproc)" --target startup_benchmark steps_benchmark mapwait spelling-trainer \
+    dictation_benchmark >/dev/null
 bench=build-release/tools/benchmark
 source scripts/lib/xserver.sh
 results=$(mktemp -d)
@@ -62,3 +66,12 @@ awk -v t="$trainer" -v x="$text" 'BEGIN {printf "trainer / text window, mapped: 
 
 echo "== Every step (ms)"
 QT_QPA_PLATFORM=offscreen "$bench/steps_benchmark" 5 2>/dev/null
+
+echo "== A dictation's word, from the click to the sound (ms)"
+sound_home=$(mktemp -d)
+export XDG_RUNTIME_DIR=$sound_home PULSE_RUNTIME_PATH=$sound_home/pulse
+pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=speakers" \
+    --load="module-native-protocol-unix" 2>/dev/null
+QT_QPA_PLATFORM=offscreen build-release/benchmark/dictation_benchmark 3 2>/dev/null
+pulseaudio --kill 2>/dev/null || true
+rm -rf "$sound_home"

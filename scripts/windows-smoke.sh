@@ -4,7 +4,9 @@
 # Smoke test of the Windows build under Wine on a virtual X display (Xvfb): starts the
 # program from its folder, waits for the main page, clicks START, Module 1 and the easy level
 # of block 1, then "На главную" back to the main page; pastes a teacher's list into the
-# own-words window and asks a question of each level made from it; opens a Windows-1251 list
+# own-words window and asks a question of each level made from it; refuses a dictation of it
+# (Wine has no English voice) and dictates Module 1's first block taken from the list of
+# blocks; opens a Windows-1251 list
 # through the file dialog and saves it again; and closes it with Alt+F4; the
 # program must end with exit code 0. A screenshot of every step goes to the output folder.
 # Then installs the installer silently (/S), checks the installed files and shortcuts,
@@ -115,11 +117,11 @@ answer_file_dialog() {  # title path
 open_and_save_ansi_list() {
     local list=tests/data/teacher-files/notepad-ansi.txt saved=$out/saved-list.txt
     rm -f "$saved"
-    click "$own" 99 482  # Открыть… (OpenButton at 24,460, 150 x 44)
+    click "$own" 99 524  # Открыть… (OpenButton at 24,502, 150 x 44)
     answer_file_dialog "Открыть список слов" "$list" || return 0
     sleep 1
     shot 10-own-ansi-list
-    click "$own" 261 482  # Сохранить… (SaveButton at 186,460, 150 x 44)
+    click "$own" 261 524  # Сохранить… (SaveButton at 186,502, 150 x 44)
     answer_file_dialog "Сохранить список слов" "$saved" || return 0
     for _ in $(seq 20); do [ -s "$saved" ] && break; sleep 0.5; done
     if cmp -s <(printf '\xEF\xBB\xBF'; iconv -f CP1251 -t UTF-8 "$list") "$saved"; then
@@ -127,6 +129,48 @@ open_and_save_ansi_list() {
     else
         fail "the Windows-1251 list came back otherwise:"; od -c "$saved" | head -20 || true
     fi
+}
+
+# A dictation in the own-words window $own. Wine has no English voice: the sample list, whose
+# words have no recordings, is refused with its reason; Module 1's first block, taken from the
+# list of blocks, has a recording for every word and is dictated: its first word typed right
+# turns the window green.
+dictation() {
+    local window seen
+    click "$own" 670 375  # Диктант (DictationButton at 580,356, 180 x 39)
+    sleep 3
+    shot 9a-own-dictation-refused
+    if shown_window "Диктант" 1 >/dev/null; then
+        fail "a dictation of words that nothing here can say was started"
+        return
+    fi
+    pass "a dictation of words that nothing here can say is refused"
+    # The list of blocks (BlockBox at 24,60, 370 x 36) opens over its box with its first block
+    # there, which a second click chooses; then «Взять» (TakeBlockButton at 404,60, 120 x 36).
+    click "$own" 209 78
+    sleep 1
+    click "$own" 209 78
+    sleep 1
+    click "$own" 464 78
+    sleep 1
+    shot 9b-own-textbook-block
+    click "$own" 670 375
+    if ! window=$(shown_window "Диктант" 30); then
+        fail "Module 1's first block did not start a dictation"
+        return
+    fi
+    click "$window" 301 449  # Начать: the first word is said
+    sleep 1
+    shot 9c-dictation-question
+    click "$window" 308 190  # the answer box
+    xdotool type --delay 50 "tree house"
+    click "$window" 301 449  # Проверить
+    sleep 1
+    shot 9d-dictation-right
+    seen=$(colour_of "$window")
+    if [ "$seen" = 94FA72 ]; then pass "a dictation of Module 1's first block: its first word typed right turns the window green"; else fail "the dictation shows #$seen after the right word"; fi
+    click "$window" 534 448  # Выбор уровня
+    own=$(shown_window "Свои слова" 30) || fail "the dictation did not lead back to the list"
 }
 
 # A teacher's list of 20 pairs pasted as two spreadsheet columns (a tab between) into the
@@ -143,14 +187,15 @@ own_words() {
     pass "«Свои слова» opens the own-words window"
     sleep 1
     sed -n 's/ - /\t/p' docs/own-words-sample.txt | head -20 | xclip -selection clipboard
-    click "$own" 274 238  # the list box (WordsEdit at 24,86, 500 x 304)
+    click "$own" 274 280  # the list box (WordsEdit at 24,128, 500 x 304)
     xdotool key ctrl+v
     sleep 1
     shot 6-own-words
-    # The three level buttons (EasyButton, NormalButton, HardButton at 580,200 / 252 / 308, 180 x 39)
+    # The level buttons (EasyButton, NormalButton, HardButton, DictationButton at 580,200 / 252 /
+    # 304 / 356, 180 x 39)
     ask_level "Лёгкий уровень" 219 "393 468" "677 471" 7-own-easy || return
     ask_level "Средняя сложность" 271 "382 443" "685 505" 8-own-normal || return
-    click "$own" 670 327
+    click "$own" 670 323
     if hard=$(shown_window "Сложный уровень" 30); then
         click "$hard" 301 449  # Начать
         sleep 1
@@ -166,8 +211,9 @@ own_words() {
     else
         fail "the list's hard level did not open"
     fi
+    dictation
     open_and_save_ansi_list
-    click "$own" 670 480  # Назад
+    click "$own" 670 522  # Назад
     chooser=$(shown_window "Выбор модуля" 30) || { fail "«Назад» did not lead to the module chooser"; return; }
     click "$chooser" 395 414  # На главную
     main=$(shown_window "Главная страница" 30) || fail "the main page did not come back after the list"

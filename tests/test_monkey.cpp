@@ -30,8 +30,9 @@
 
 namespace {
 
-const QStringList captions = {"Главная страница", "Выбор уровня", "Лёгкий уровень", "Средняя сложность",
-                              "Сложный уровень",  "О проекте",    "Выбор модуля",   "Свои слова"};
+const QStringList captions = {"Главная страница",  "Выбор уровня",    "Лёгкий уровень",
+                              "Средняя сложность", "Сложный уровень", "О проекте",
+                              "Выбор модуля",      "Свои слова",      "Диктант"};
 
 int numberFromEnvironment(const char *name, int fallback)
 {
@@ -72,7 +73,8 @@ public:
         if (!w) return QStringLiteral("not exactly one window is shown");
         if (!captions.contains(w->windowTitle())) return QStringLiteral("unknown caption %1").arg(w->windowTitle());
         if (!reports.isEmpty()) return QStringLiteral("error report: %1").arg(reports.join(QStringLiteral("; ")));
-        if ((unit2::I < 0 || unit2::I > 15) && unit2::I != ownWordsBlock) return QStringLiteral("I = %1").arg(unit2::I);
+        if ((unit2::I < 0 || unit2::I > 15) && unit2::I != ownWordsBlock && unit2::I != ownDictationBlock)
+            return QStringLiteral("I = %1").arg(unit2::I);
         if (unit6::MODULE > 5) return QStringLiteral("MODULE = %1").arg(unit6::MODULE);
         for (qint32 number : {unit3::TOTV, unit3::OTV, normal::TOTV, normal::OTV})
             if (number < 0 || number > 3) return QStringLiteral("a choice number out of 0..3: %1").arg(number);

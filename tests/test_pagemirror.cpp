@@ -3,10 +3,12 @@
 // holds of each window, what it announces and in which order, and that a screen reader's
 // "click" on a copy acts on the real control.
 
+#include "support/speechrecorder.h"
 #include "support/trainertest.h"
 
 #include "practice/easy.h"
 #include "practice/hard.h"
+#include "shell/ownwords.h"
 #include "shell/about.h"
 #include "shell/mainpage.h"
 #include "toolkit/pagemirror.h"
@@ -119,6 +121,29 @@ private slots:
                  QStringList({QStringLiteral("Неправильный ответ! Попробуй ещё раз!"), QStringLiteral("Молодец!")}));
         QVERIFY(Easy->Label1->isVisible());
         QCOMPARE(Easy->Label1->text(), QStringLiteral("Молодец!"));
+    }
+
+    // The own-words window's list of blocks is copied as a list box with its choice; a
+    // dictation's question reaches the page's log only once its word has been said.
+    void dictationThroughTheCopy()
+    {
+        SpeechRecorder recorder;
+        watch();
+        goTo(OwnWords);
+        settle();
+        const QString blocks = QStringLiteral("Слова из учебника");
+        QCOMPARE(page.control(blocks)[QStringLiteral("role")].toString(), QStringLiteral("combobox"));
+        OwnWords->BlockBox->setCurrentIndex(0);
+        activate(QStringLiteral("Взять слова из учебника"));
+        QCOMPARE(page.control(blocks)[QStringLiteral("value")].toString(), QStringLiteral("Module 1, My Home!"));
+        activate(QStringLiteral("Диктант, свои слова"));
+        QCOMPARE(page.last()[QStringLiteral("window")].toString(), QStringLiteral("Диктант"));
+        page.said.clear();
+        activate(QStringLiteral("Начать"));
+        QCOMPARE(recorder.words, QStringList({QStringLiteral("tree house")}));
+        const QString question = QStringLiteral("Перевод: домик на дереве");
+        QVERIFY(!page.said.contains(question));
+        QTRY_VERIFY_WITH_TIMEOUT(page.said.contains(question), 4000);
     }
 
     // Return held down on «Проверить» repeats the same verdict: it is said once. Another wrong

@@ -54,11 +54,12 @@ bool textWhole(const QWidget *control)
     return true;
 }
 
-// Qt's own parts of a control (a text box's scroll bars, "qt_..."), which it lays out itself.
+// Qt's own parts of a control (a text box's scroll bars, "qt_...", a list box's pop-up list,
+// a window of its own), which it lays out itself.
 bool qtsOwnPart(const QWidget *control, const QWidget *window)
 {
     for (; control && control != window; control = control->parentWidget())
-        if (control->objectName().startsWith(QLatin1String("qt_"))) return true;
+        if (control->objectName().startsWith(QLatin1String("qt_")) || control->isWindow()) return true;
     return false;
 }
 

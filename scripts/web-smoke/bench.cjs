@@ -2,7 +2,9 @@
 // Start-up of the site in headless chromium: the time from navigation to the first drawn
 // frame of the first window (the page marks it: "first-window-frame"), cold (a fresh
 // profile: nothing cached) and from the service worker's cache (the same profile, the site
-// kept), for the trainer and for a bare Qt window built and loaded the same way.
+// kept), for the trainer and for a bare Qt window built and loaded the same way. Then how
+// soon a dictation's word starts sounding: from the pupil's click that shows its question
+// (the page notes the press) until Web Audio starts the word (trainerSound.startedAt).
 //
 // Usage: node bench.cjs TRAINER_SITE BARE_SITE RUNS
 "use strict";
@@ -73,7 +75,58 @@ function steps(marks) {
     }).join(", ");
 }
 
+// A list of words with recordings, carried by a link.
+const DICTATION_LIST = "doll - кукла\nbed - кровать\nradio - радио\nchair - стул\ntable - стол\n";
+
+// Each question of a dictation of the list, `runs` times: click to the word's start, ms.
+async function dictationDelays(site) {
+    const server = await web.serve(site);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-bench-"));
+    const browser = await web.launch(profile);
+    const delays = [];
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({width: 1100, height: 760});
+        const view = web.puppeteerView(page);
+        const click = async point => {
+            const [x, y] = await web.toViewport(view, point);
+            await page.mouse.click(x, y, {delay: 30});
+        };
+        await page.goto(server.url + "#" + web.listFragment(DICTATION_LIST), {waitUntil: "load"});
+        if (!(await web.waitForWindow(view, [800, 562], 120000))) throw new Error("the own-words window did not open");
+        await page.evaluate(() => addEventListener("pointerdown", () => { globalThis.benchPress = performance.now(); }, true));
+        for (let run = 0; run < runs; ++run) {
+            await click([670, 375]);  // Диктант
+            if (!(await web.waitForWindow(view, [615, 490], 20000))) throw new Error("the dictation did not open");
+            for (let word = 0; word < 5; ++word) {
+                const before = await page.evaluate(() => (globalThis.trainerSound || {}).played || 0);
+                await click([301, 449]);  // Начать, then Дальше
+                await page.waitForFunction(n => globalThis.trainerSound && globalThis.trainerSound.played > n,
+                                           {timeout: 10000, polling: 5}, before);
+                delays.push(await page.evaluate(() => globalThis.trainerSound.startedAt - globalThis.benchPress));
+                await click([308, 190]);
+                await view.type(DICTATION_LIST.split("\n")[word].split(" - ")[0]);
+                await click([301, 449]);  // Проверить
+                await new Promise(done => setTimeout(done, 300));
+            }
+            await click([301, 449]);  // the end display
+            await new Promise(done => setTimeout(done, 300));
+            await click([534, 448]);  // Выбор уровня: back to the list
+            if (!(await web.waitForWindow(view, [800, 562], 20000))) throw new Error("the list did not come back");
+        }
+    } finally {
+        await browser.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+        await server.stop();
+    }
+    return delays;
+}
+
 (async () => {
+    const delays = await dictationDelays(trainerSite);
+    const sorted = [...delays].sort((a, b) => a - b);
+    console.log(`dictation: click to the word's start, ms (${delays.length} words): median ${Math.round(median(delays))}, ` +
+                `worst ${Math.round(sorted[sorted.length - 1])} (${delays.map(v => Math.round(v)).join(" ")})`);
     const trainer = await measure(trainerSite);
     const bare = await measure(bareSite);
     const frame = marks => marks.map(m => m["first-window-frame"]);

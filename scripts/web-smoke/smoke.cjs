@@ -50,7 +50,7 @@ function check(condition, text, detail) {
 // shows; the places below are the controls' centres in window coordinates, from the same
 // files.
 const MAIN = [685, 515], ABOUT = [630, 490], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555],
-      HARD = [615, 490], OWN = [800, 520];
+      HARD = [615, 490], OWN = [800, 562];
 const at = {
     start: [343, 400],          // TForm1 Button1 "START"
     about: [148, 474],          // TForm1 Button2 "О проекте"
@@ -68,8 +68,12 @@ const at = {
     hardAnswer: [308, 190],     // THard Edit1
     hardHome: [73, 448],        // THard Button2 "На главную"
     ownEasy: [670, 219],        // TOwnWords EasyButton "Лёгкий уровень"
-    ownLink: [408, 482],        // TOwnWords LinkButton "Ссылка"
-    ownOpen: [99, 482],         // TOwnWords OpenButton "Открыть…"
+    ownLink: [408, 524],        // TOwnWords LinkButton "Ссылка"
+    ownOpen: [99, 524],         // TOwnWords OpenButton "Открыть…"
+    ownBlocks: [209, 78],       // TOwnWords BlockBox "Слова из учебника…"
+    ownTakeBlock: [464, 78],    // TOwnWords TakeBlockButton "Взять"
+    ownDictation: [670, 375],   // TOwnWords DictationButton "Диктант"
+    hardLevels: [534, 448],     // THard Button3 "Выбор уровня"
 };
 // Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
 const colour = {
@@ -184,17 +188,10 @@ async function walk(view, name, input) {
     return hint;
 }
 
-// A teacher's list as a link carries it: "words=", then the text's UTF-8 bytes compressed as
-// Qt's qCompress() does (their count, 4 bytes big-endian, then a zlib stream), in base64url.
-// Made here independently of the program, so that a link from elsewhere is proved to open.
+// A teacher's list, carried by a link (web.listFragment) made independently of the program.
 const OWN_LIST = "# Неделя 5\ncat - кошка\nfootball - футбол\nrabbit - кролик\nwindow - окно\n" +
                  "pencil - карандаш\nsnowman - снеговик\n";
-function listFragment(text) {
-    const bytes = Buffer.from(text, "utf8");
-    const count = Buffer.alloc(4);
-    count.writeUInt32BE(bytes.length);
-    return "words=" + Buffer.concat([count, zlib.deflateSync(bytes, {level: 9})]).toString("base64url");
-}
+const listFragment = web.listFragment;
 function listFromFragment(fragment) {
     try {
         return zlib.inflateSync(Buffer.from(fragment.replace(/^#?words=/, ""), "base64url").subarray(4)).toString("utf8");
@@ -250,6 +247,45 @@ async function ownWordsWalk(view, name, input, siteUrl) {
           fragment.slice(0, 60));
     await openListFile(view, name, input);
     if (view.page && engine === "chromium") await dropListFile(view, name);
+    if (engine === "chromium") await dictation(view, name, input);
+}
+
+// Module 1's first block taken into the box from the list of blocks, then played
+// as a dictation: the first word starts sounding when its question appears, and typed right
+// it turns the window green.
+const MODULE1_BLOCK1 = "# Module 1, My Home!\ntree house - домик на дереве\nradio - радио\nbed - кровать\n" +
+                       "table - стол\nchair - стул\n";
+async function dictation(view, name, input) {
+    const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
+    // The list of blocks opens over its box, its first block where the box was: a second
+    // click there chooses it.
+    await input.click(at.ownBlocks);
+    await web.settle(view);
+    await shot("16-own-list-of-blocks");
+    await input.click(at.ownBlocks);
+    await web.settle(view);
+    await input.click(at.ownTakeBlock);
+    await web.settle(view);
+    await shot("17-own-textbook-block");
+    const list = await listInTheLink(view);
+    check(list === MODULE1_BLOCK1, name + ": Module 1's first block taken into the box from the list of blocks",
+          JSON.stringify(list.slice(0, 60)));
+    const before = await view.evaluate(() => globalThis.trainerSound ? globalThis.trainerSound.played : 0);
+    await input.click(at.ownDictation);
+    if (!check(await web.waitForWindow(view, HARD, 20000), name + ": the dictation shown")) return;
+    await input.click(at.hardGo);  // Начать: the first word is said
+    const sound = await web.waitForSound(view, before + 1);
+    check(sound.played === before + 1 && sound.state === "running", name + ": the dictation's first word starts sounding with its question",
+          JSON.stringify(sound));
+    await shot("18-dictation-question");
+    await input.click(at.hardAnswer);
+    await input.type("tree house");
+    await input.click(at.hardGo);
+    await web.settle(view);
+    check(web.near(await web.windowPixel(view, [4, 4]), colour.hardRight), name + ": the heard word typed right turns the window green");
+    await shot("19-dictation-right");
+    await input.click(at.hardLevels);
+    await web.waitForWindow(view, OWN, 20000);
 }
 
 // «Ссылка» clicked; the list the address then carries.
@@ -300,7 +336,7 @@ async function openListFile(view, name, input) {
 const ANSI_LIST = path.join(__dirname, "../../tests/data/teacher-files/notepad-ansi.txt");
 async function dropListFile(view, name) {
     const expected = new TextDecoder("windows-1251").decode(fs.readFileSync(ANSI_LIST)).replace(/\r\n/g, "\n");
-    const [x, y] = await web.toViewport(view, [274, 238]);  // the list box (WordsEdit at 24,86, 500 x 304)
+    const [x, y] = await web.toViewport(view, [274, 280]);  // the list box (WordsEdit at 24,128, 500 x 304)
     const session = await view.page.createCDPSession();
     const data = {items: [], files: [ANSI_LIST], dragOperationsMask: 1};
     for (const type of ["dragEnter", "dragOver", "drop"])

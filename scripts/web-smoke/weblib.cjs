@@ -192,6 +192,11 @@ function desktopInput(view) {
             await view.backspace(count);
             await settle(view, 100);
         },
+        // A key that is not a letter, by its name and key code ("ArrowDown", 40).
+        async press(name, keyCode, text) {
+            await view.press(name, keyCode, text);
+            await settle(view, 100);
+        },
     };
 }
 
@@ -382,5 +387,15 @@ function encodePng({width, height, rgba}) {
                           chunk("IDAT", zlib.deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
 }
 
-module.exports = {serve, launch, launchFirefox, puppeteerView, sleep, waitFor, encodePng, collectErrors, emulateTablet, settle, waitForWindow, toViewport, desktopInput, touchInput,
+// A teacher's list as a link carries it: "words=", then the text's UTF-8 bytes compressed as
+// Qt's qCompress() does (their count, 4 bytes big-endian, then a zlib stream), in base64url.
+// Made here independently of the program, so that a link from elsewhere is proved to open.
+function listFragment(text) {
+    const bytes = Buffer.from(text, "utf8");
+    const count = Buffer.alloc(4);
+    count.writeUInt32BE(bytes.length);
+    return "words=" + Buffer.concat([count, zlib.deflateSync(bytes, {level: 9})]).toString("base64url");
+}
+
+module.exports = {serve, launch, listFragment, launchFirefox, puppeteerView, sleep, waitFor, encodePng, collectErrors, emulateTablet, settle, waitForWindow, toViewport, desktopInput, touchInput,
                   windowPixel, inkWidth, near, windowShot, waitForSound, waitForOfflineCopy, decodePng, puppeteer, frames};

@@ -212,6 +212,8 @@ for folder in ("shell", "practice"):
                 rect = props["geometry"].find("rect")
                 DESIGNED[props["windowTitle"].findtext("string")] = (int(rect.findtext("width")),
                                                                      int(rect.findtext("height")))
+# A dictation runs in the hard level's window.
+DESIGNED["Диктант"] = DESIGNED["Сложный уровень"]
 # What a window system adds around a window at most, as the program counts it before the
 # first window is framed (toolkit/windowscale.cpp), and the smallest scale it draws at.
 FRAME_ALLOWANCE = (16, 40)
@@ -484,7 +486,8 @@ def own_words_steps():
         steps.append((f"own words: pair {n + 1} typed", typed(f"{en} - {ru}"), []))
         if n + 1 < len(OWN_WORDS):
             steps.append(("own words: a new line", press("Return"), []))
-    names = [f"{level}, свои слова" for level in OWN_LEVELS] + ["Открыть…", "Сохранить…", "Назад", "Список слов"]
+    names = [f"{level}, свои слова" for level in OWN_LEVELS + ["Диктант"]] + [
+        "Слова из учебника", "Взять слова из учебника", "Открыть…", "Сохранить…", "Назад", "Список слов"]
     steps += [(f"own words: Tab to {name}", press("Tab"), [("focus", name)]) for name in names]
     steps += [
         ("own words", tab_to(f"{OWN_LEVELS[2]}, свои слова"), []),
@@ -503,6 +506,40 @@ def own_words_steps():
         ("own hard: end", press("Return"), [("focus", PRAISE), ("notice", PRAISE)]),
         ("own hard: end", tab_to("Выбор уровня"), []),
         ("own hard: back to the list", press("space"), opens("Свои слова", "Список слов")),
+    ]
+    return steps
+
+
+# Words with recordings of their own, so that the dictation is heard without a system voice.
+DICTATED_WORDS = [("doll", "кукла"), ("bed", "кровать")]
+
+
+def dictation_steps():
+    """A teacher's list of two words as a dictation, by keyboard: the pupil stays in the
+    answer box, Return starts, checks and goes on; each question is announced once its word
+    has been said, with no focus move to talk over it."""
+    steps = [("own words: list emptied", press("ctrl+a", "BackSpace"), [])]
+    for n, (en, ru) in enumerate(DICTATED_WORDS):
+        steps.append((f"dictation list: pair {n + 1} typed", typed(f"{en} - {ru}"), []))
+        if n + 1 < len(DICTATED_WORDS):
+            steps.append(("dictation list: a new line", press("Return"), []))
+    steps += [
+        ("own words", tab_to("Диктант, свои слова"), []),
+        ("own words: dictation", press("Return"), opens("Диктант", "Впиши слово")),
+    ]
+    for n, (word, meaning) in enumerate(DICTATED_WORDS):
+        t = f"dictation {n + 1}"
+        steps += [
+            (f"{t}: question", press("Return"), [("notice", f"Перевод: {meaning}")]),
+            (f"{t}: a wrong word typed", typed(word[:-1]), []),
+            (f"{t}: wrong verdict", press("Return"), [("notice", WRONG_HARD)]),
+            (f"{t}: the word typed", typed(word[-1]), []),
+            (f"{t}: right verdict", press("Return"), [("notice", PRAISE)]),
+        ]
+    steps += [
+        ("dictation: end", press("Return"), [("focus", PRAISE), ("notice", PRAISE)]),
+        ("dictation: end", tab_to("Выбор уровня"), []),
+        ("dictation: back to the list", press("space"), opens("Свои слова", "Список слов")),
     ]
     return steps
 
@@ -585,14 +622,15 @@ def run(title, action, wanted):
 def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
-    put_on_keymap(sorted({c for step in hard_steps() + own_words_steps() if step[1] and step[1][0] == "type"
+    put_on_keymap(sorted({c for step in hard_steps() + own_words_steps() + dictation_steps()
+                          if step[1] and step[1][0] == "type"
                           for c in step[1][1] if ord(c) > 0x7E}))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([PROGRAM], env=env)
     began = time.monotonic()
     try:
         for title, action, wanted in (about_steps() + easy_steps() + normal_steps() + hard_steps() + own_words_steps()
-                                      + mouse_steps()):
+                                      + dictation_steps() + mouse_steps()):
             run(title, action, wanted)
             if program.poll() is not None:
                 raise AssertionError(f"{title}: the program ended ({program.returncode})")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The own-words window: empty with its example, with a list, with a list it refuses, lists
 // opened from files a teacher has (a Windows-1251 one, one written Russian first with its
-// note) and a spreadsheet refused, and a question of each level made from the list.
+// note) and a spreadsheet refused, a block of the course taken into the box, a question of
+// each level made from the list, and a dictation: a question, a wrong and a right answer.
 
 #include "gallery.h"
 
@@ -52,5 +53,21 @@ void shootOwnWords(Gallery &gallery)
     OwnWords->HardButton->click();
     Hard->Button1->click();
     gallery.shoot(Hard, QStringLiteral("ownwords-hard-question"));
+    Hard->Button3->click();
+
+    // Module 1's first block taken over the list, then played as a dictation.
+    OwnWords->BlockBox->setCurrentIndex(0);
+    OwnWords->TakeBlockButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-textbook-block"));
+    OwnWords->DictationButton->click();
+    gallery.shoot(Hard, QStringLiteral("dictation-ready"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("dictation-question"));
+    Hard->Edit1->setText(QStringLiteral("tree hause"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("dictation-wrong"));
+    Hard->Edit1->setText(QStringLiteral("tree house"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("dictation-right"));
     Hard->Button3->click();
 }
