@@ -92,22 +92,27 @@ ask_level() {  # caption button_y start_x_y back_x_y shot
 }
 
 # Types a path into the file dialog titled $1 (Windows' own, through Wine) and presses Return;
-# `return 1` where no such dialog shows or it does not close.
+# `return 1` where no such dialog shows or it does not close. A fresh Wine prefix can show the
+# dialog before its name box takes keys, so the path is typed again while the dialog stays.
 answer_file_dialog() {  # title path
     local dialog
     dialog=$(shown_window "$1" 30) || { fail "no file dialog «$1»"; return 1; }
-    sleep 1
-    xdotool windowfocus "$dialog" 2>/dev/null || true
-    sleep 0.5
-    # Whatever the name box holds goes first (Windows' edit box takes no Ctrl+A).
-    xdotool key End shift+Home Delete
-    xdotool type --delay 20 "$(winepath -w "$2")"
-    xdotool key Return
-    for _ in $(seq 40); do
-        xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1 || return 0
+    for attempt in 1 2 3; do
+        sleep $attempt
+        xdotool windowfocus "$dialog" 2>/dev/null || true
         sleep 0.5
+        # Whatever the name box holds goes first (Windows' edit box takes no Ctrl+A).
+        xdotool key End shift+Home Delete
+        xdotool type --delay 20 "$(winepath -w "$2")"
+        xdotool key Return
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1 || return 0
+            sleep 0.5
+        done
+        echo "the file dialog «$1» still open after the path was typed ($attempt of 3)"
     done
-    fail "the file dialog «$1» did not close"
+    shot "file-dialog-left-open"
+    fail "the file dialog «$1» did not close (screenshot file-dialog-left-open.png)"
     return 1
 }
 
