@@ -16,6 +16,11 @@ packages=(
     # PulseAudio or PipeWire's PulseAudio service, with no further plugins); libflite says a
     # teacher's own words while the program runs
     flite flite1-dev qt6-multimedia-dev
+    # QR codes of a list's link (Nayuki's qrcodegen, C++)
+    libqrcodegencpp-dev
+    # the worksheet test reads the PDF back as a reader does: its text, its fonts, and the QR
+    # code on the rendered page
+    poppler-utils zbar-tools
     # the house style of the code, checked by the test script
     clang-format
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)

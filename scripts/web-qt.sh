@@ -30,7 +30,7 @@ if [ -f "$stamp" ] && [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
 fi
 
 # The source package, through an apt of its own.
-source scripts/lib/qtbase-source.sh
+source scripts/lib/debian-source.sh
 source_dir=$(qtbase_source "$cache")
 version=$(basename "$source_dir")
 

@@ -36,6 +36,10 @@ mkdir -p "$cache" "$out"
 echo "== Qt for WebAssembly"
 qt=$(nice -n 19 bash scripts/web-qt.sh "$cache" | tail -1)
 echo "Qt for WebAssembly in $qt ($(elapsed))"
+# The QR code library's source, from Debian's source package, compiled into the trainer.
+source scripts/lib/debian-source.sh
+TRAINER_QRCODEGEN_SOURCE=$(qrcodegen_source "$cache")
+export TRAINER_QRCODEGEN_SOURCE
 
 echo "== Build-time tools for this machine"
 cmake --preset web-host >/dev/null

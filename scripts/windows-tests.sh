@@ -19,6 +19,11 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ ! -f "$out/host/TrainerH
     exit 1
 fi
 
+# The QR code library's source, as scripts/windows.sh fetched it.
+source scripts/lib/debian-source.sh
+TRAINER_QRCODEGEN_SOURCE=$(qrcodegen_source "$cache")
+export TRAINER_QRCODEGEN_SOURCE
+
 # The build-time tools first, as this checkout has them.
 nice -n 10 cmake --build --preset windows-host --parallel 2
 TRAINER_WINDOWS_QT=$qt cmake --preset windows-tests >/dev/null

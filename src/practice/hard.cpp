@@ -5,6 +5,7 @@
 #include "practice/chosenblock.h"
 #include "practice/practice.h"
 #include "practice/speaking.h"
+#include "practice/tasklines.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
@@ -28,12 +29,12 @@ using namespace Practice;
 
 namespace {
 
-const QString TaskLine = QStringLiteral("Составь верное слово из данных букв!");
+const QString TaskLine = tasklines::hard;
 const QString LowerCaseHint = QStringLiteral("                 Будь внимателен!\r\nВсе слова пиши строчными буквами");
 
 // A dictation's texts in the same places.
 const QString DictationCaption = QStringLiteral("Диктант");
-const QString DictationTaskLine = QStringLiteral("Послушай и напиши по-английски!");
+const QString DictationTaskLine = tasklines::dictation;
 const QString DictationHint = QStringLiteral("   Послушать ещё раз: клавиша F2\r\nВсе слова пиши строчными буквами");
 const QString MeaningDescription = QStringLiteral("Перевод");
 const QString AnswerBoxDescription = QStringLiteral("Послушать слово ещё раз: клавиша F2");

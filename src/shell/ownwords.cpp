@@ -4,9 +4,11 @@
 
 #include "practice/chosenblock.h"
 #include "practice/speaking.h"
+#include "shell/worksheetpdf.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
+#include "toolkit/qrcode.h"
 #include "toolkit/userfiles.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/ownfile.h"
@@ -14,10 +16,12 @@
 #include "wordbanks/ownlist.h"
 #include "wordbanks/spokenwords.h"
 #include "wordbanks/textbookwords.h"
+#include "wordbanks/worksheet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QTextBlock>
 
 TOwnWords *OwnWords = nullptr;
@@ -58,6 +62,13 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     connectHandler(OpenButton, &QPushButton::clicked, this, &TOwnWords::OpenButtonClick);
     connectHandler(SaveButton, &QPushButton::clicked, this, &TOwnWords::SaveButtonClick);
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
+    connectHandler(WorksheetButton, &QPushButton::clicked, this, &TOwnWords::WorksheetButtonClick);
+    connectHandler(CopyLinkButton, &QPushButton::clicked, this, &TOwnWords::CopyLinkButtonClick);
+    connectHandler(CloseLinkButton, &QPushButton::clicked, this, &TOwnWords::CloseLinkButtonClick);
+    auto *closeLink =
+        new QShortcut(QKeySequence(Qt::Key_Escape), LinkPanel, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connectHandler(closeLink, &QShortcut::activated, this, &TOwnWords::CloseLinkButtonClick);
+    LinkEdit->setWordWrapMode(QTextOption::WrapAnywhere);
     connectHandler(BackButton, &QPushButton::clicked, this, &TOwnWords::BackButtonClick);
     connectHandler(WordsEdit, &QPlainTextEdit::textChanged, this, &TOwnWords::WordsEditChange);
     // A list file dragged onto the window opens as «Открыть…» opens it.
@@ -157,8 +168,16 @@ void TOwnWords::openFile(const OpenedFile &file)
 void TOwnWords::SaveButtonClick()
 {
     // Saved as it stands, unfinished lines included: the teacher may go on with it later.
-    const QString error = saveUserFile(this, suggestedFileName, ownFileBytes(WordsEdit->toPlainText()));
-    if (!error.isEmpty()) showProblem(error);
+    const SaveResult saved =
+        saveUserFile(this, wordListSave(suggestedFileName), ownFileBytes(WordsEdit->toPlainText()));
+    if (!saved.error.isEmpty()) showProblem(saved.error);
+}
+
+QString TOwnWords::listLink() const
+{
+    const QString address = siteAddress();
+    if (address.isEmpty()) return QString();
+    return address + QLatin1Char('#') + ownListFragment(WordsEdit->toPlainText());
 }
 
 void TOwnWords::LinkButtonClick()
@@ -170,6 +189,73 @@ void TOwnWords::LinkButtonClick()
     setPageFragment(fragment);
     showNotice(QStringLiteral("Ссылка на этот список скопирована, и она же стоит в адресной строке. "
                               "По ней список откроется на любом устройстве."));
+    showLinkPanel(pageAddress() + QLatin1Char('#') + fragment);
+}
+
+void TOwnWords::showLinkPanel(const QString &link)
+{
+    const QrSymbol code(link);
+    LinkQrCode->setSymbol(code);
+    LinkQrCode->setVisible(!code.isEmpty());
+    LinkHintLabel->setText(code.isEmpty() ? QStringLiteral("Список слишком длинный для QR-кода. Поделитесь ссылкой: "
+                                                           "она уже скопирована, её можно и выделить здесь.")
+                                          : QStringLiteral("Наведите камеру планшета или телефона на код: список "
+                                                           "откроется в тренажёре. Ссылка уже скопирована:"));
+    LinkEdit->setPlainText(link);
+    // The view stands alone: what it covers is hidden, so that neither Tab nor a screen
+    // reader reaches it, and shown again when the view closes.
+    m_coveredControls.clear();
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // Announcements come and go on their own, unseen.
+        if (control == LinkPanel || !control->isVisible() || control->objectName() == QLatin1String("announcer"))
+            continue;
+        m_coveredControls << control;
+        control->hide();
+    }
+    LinkPanel->show();
+    LinkPanel->raise();
+    CloseLinkButton->setFocus();
+    announce(LinkHintLabel);
+}
+
+void TOwnWords::CopyLinkButtonClick()
+{
+    QGuiApplication::clipboard()->setText(LinkEdit->toPlainText());
+    LinkEdit->setFocus();
+    LinkEdit->selectAll();
+}
+
+void TOwnWords::CloseLinkButtonClick()
+{
+    if (!LinkPanel->isVisible()) return;
+    LinkPanel->hide();
+    for (const QPointer<QWidget> &control : std::as_const(m_coveredControls))
+        if (control) control->show();
+    m_coveredControls.clear();
+    LinkButton->setFocus();
+}
+
+void TOwnWords::WorksheetButtonClick()
+{
+    OwnList list;
+    if (!readList(list)) return;
+    // A fresh draw for every sheet; its number, printed on the sheet and the answers, tells
+    // sheets of one list apart.
+    const int variant = int(QRandomGenerator::global()->bounded(worksheet::variants)) + 1;
+    const Worksheet sheet = makeWorksheet(list, variant);
+    const WorksheetPdf pdf = worksheetPdf(sheet, listLink());
+    const SaveResult saved = saveUserFile(this,
+                                          {QStringLiteral("Сохранить листок для печати"), worksheetFileName(sheet),
+                                           QStringLiteral("Документы PDF (*.pdf)")},
+                                          pdf.bytes);
+    if (!saved.error.isEmpty()) {
+        showProblem(saved.error);
+        return;
+    }
+    if (saved.name.isEmpty()) return;  // cancelled
+    showNotice(QStringLiteral("Листок «%1» готов, вариант %2. Ответы для учителя — на последней странице.")
+                   .arg(shortName(saved.name))
+                   .arg(variant));
 }
 
 void TOwnWords::BackButtonClick() { handOver(this, WindowId::ModuleChooser); }

@@ -2,12 +2,15 @@
 #pragma once
 // Свои слова: a teacher's or parent's own word list, written or pasted into a box, opened
 // from a text file or a link, saved again or shared as a link, and practised at the three
-// levels in the test windows, or as a dictation. A list file opens through «Открыть…» or
-// dropped on the window; a block of the course can be taken into the box as a list.
+// levels in the test windows, or as a dictation, or printed as a worksheet. A list file
+// opens through «Открыть…» or dropped on the window; a block of the course can be taken
+// into the box as a list. In the browser «Ссылка» shows the list's link as a QR code too.
 
 #include "practice/windowid.h"
 #include "toolkit/form.h"
 #include "ui_ownwords.h"
+
+#include <QPointer>
 
 struct OpenedFile;
 struct OwnList;
@@ -31,6 +34,11 @@ public:
     void OpenButtonClick();
     void SaveButtonClick();
     void LinkButtonClick();
+    // A worksheet of the list with its answers, as a PDF document saved where the user says.
+    void WorksheetButtonClick();
+    // The link's view: its link onto the clipboard again; closed (Escape too).
+    void CopyLinkButtonClick();
+    void CloseLinkButtonClick();
     void BackButtonClick();  // to the module chooser
     // The message belongs to the text it was about: an edit takes it away.
     void WordsEditChange();
@@ -40,6 +48,10 @@ public:
     void openLink(const QString &fragment);
 
     QWidget *openingFocus() const override { return WordsEdit; }
+
+    // The address that opens the box's list in the trainer, or empty where the site's
+    // address is not known (a desktop build without one).
+    QString listLink() const;
 
 protected:
     void finishDesign() override;
@@ -58,6 +70,10 @@ private:
     void showMessage(const QString &message, const QColor &colour);
     void fillBox(const QString &text);
     void replaceBoxText(const QString &text);
+    void showLinkPanel(const QString &link);
+
+    // The window's controls that the link's view covers and hides while it is shown.
+    QList<QPointer<QWidget>> m_coveredControls;
 };
 
 extern TOwnWords *OwnWords;

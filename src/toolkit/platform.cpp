@@ -189,6 +189,15 @@ QString pageAddress()
 #endif
 }
 
+QString siteAddress()
+{
+#ifdef Q_OS_WASM
+    return pageAddress();
+#else
+    return QStringLiteral(TRAINER_SITE_ADDRESS);
+#endif
+}
+
 QString pageFragment()
 {
 #ifdef Q_OS_WASM

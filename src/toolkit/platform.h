@@ -57,6 +57,10 @@ void applyPlatformStyle();
 // fragment; empty where the program is no page (a desktop).
 QString pageAddress();
 
+// The address that links to a list begin with: the page's own in the browser; on a desktop
+// the trainer site's address the build was given (TRAINER_SITE_ADDRESS), or empty.
+QString siteAddress();
+
 // The fragment of the address the page was opened with, without its "#"; empty on a desktop.
 QString pageFragment();
 

@@ -26,6 +26,11 @@ const QString textFiles = QStringLiteral("Списки слов (*.txt *.csv *.t
 
 }  // namespace
 
+SaveRequest wordListSave(const QString &suggestedName)
+{
+    return {QStringLiteral("Сохранить список слов"), suggestedName, textFiles};
+}
+
 OpenedFile readUserFile(const QString &path, qsizetype limit)
 {
     OpenedFile file{QFileInfo(path).fileName(), {}, {}};
@@ -95,10 +100,10 @@ void openUserFile(QWidget *, qsizetype limit, std::function<void(const OpenedFil
     });
 }
 
-QString saveUserFile(QWidget *, const QString &suggestedName, const QByteArray &bytes)
+SaveResult saveUserFile(QWidget *, const SaveRequest &request, const QByteArray &bytes)
 {
-    QFileDialog::saveFileContent(bytes, suggestedName);
-    return QString();
+    QFileDialog::saveFileContent(bytes, request.suggestedName);
+    return {QString(), request.suggestedName};
 }
 
 #else
@@ -174,17 +179,17 @@ void openUserFile(QWidget *parent, qsizetype limit, std::function<void(const Ope
     opened(readUserFile(path, limit));
 }
 
-QString saveUserFile(QWidget *parent, const QString &suggestedName, const QByteArray &bytes)
+SaveResult saveUserFile(QWidget *parent, const SaveRequest &request, const QByteArray &bytes)
 {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить список слов"),
-                                                startFolder() + QLatin1Char('/') + suggestedName, textFiles);
-    if (path.isEmpty()) return QString();
+    const QString path = QFileDialog::getSaveFileName(
+        parent, request.caption, startFolder() + QLatin1Char('/') + request.suggestedName, request.filter);
+    if (path.isEmpty()) return {};
+    const QString name = QFileInfo(path).fileName();
     // All or nothing: a file that was there stays whole if writing fails.
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() || !output.commit())
-        return QStringLiteral("Не удалось сохранить файл «%1»: %2")
-            .arg(QFileInfo(path).fileName(), output.errorString());
-    return QString();
+        return {QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(name, output.errorString()), QString()};
+    return {QString(), name};
 }
 
 #endif

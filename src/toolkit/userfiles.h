@@ -30,6 +30,23 @@ OpenedFile readUserFile(const QString &path, qsizetype limit);
 // `dropped`; of several files, the first. Text dragged onto a text box still goes into it.
 void acceptFileDrops(QWidget *window, qsizetype limit, std::function<void(const OpenedFile &)> dropped);
 
-// Asks the user where to save `bytes` (suggesting `suggestedName`) and saves them. Returns
-// why saving failed; empty when it worked or the user cancelled.
-QString saveUserFile(QWidget *parent, const QString &suggestedName, const QByteArray &bytes);
+// What a save dialog asks for: its caption, the name it suggests and the kinds of file it
+// offers ("Name (*.ext)", as Qt's dialogs take them).
+struct SaveRequest {
+    QString caption;
+    QString suggestedName;
+    QString filter;
+};
+
+// A word list's request, suggesting `suggestedName`.
+SaveRequest wordListSave(const QString &suggestedName);
+
+// What came of saving.
+struct SaveResult {
+    QString error;  // why saving failed; empty when it worked or the user cancelled
+    QString name;   // the name of the file saved or handed to the browser; empty if cancelled
+};
+
+// Asks the user where to save `bytes` and saves them; in the browser, hands them to the
+// browser's download under the suggested name.
+SaveResult saveUserFile(QWidget *parent, const SaveRequest &request, const QByteArray &bytes);

@@ -208,6 +208,21 @@ TextFault decodeText(QByteArray bytes, QString &text)
     return TextFault::None;
 }
 
+// A comment line as a title: the words after its "#" marks, cut to a length a heading holds.
+QString titleOf(const QString &comment)
+{
+    qsizetype hashes = 0;
+    while (hashes < comment.size() && comment[hashes] == u'#') ++hashes;
+    QString title = comment.mid(hashes).trimmed();
+    if (title.size() > ownlist::maxTitleLength) {
+        title.truncate(ownlist::maxTitleLength - 1);
+        // Never half a character outside the basic plane.
+        if (!title.isEmpty() && title.back().isHighSurrogate()) title.chop(1);
+        title = title.trimmed() + QChar(0x2026);
+    }
+    return title;
+}
+
 OwnText refused(const QString &message) { return OwnText{QString(), message}; }
 
 const QLatin1String fragmentKey("words=");
@@ -245,6 +260,7 @@ OwnList parseOwnList(const QString &text)
     auto fail = [&list](int line, const QString &why) {
         list.pairs.clear();
         list.note.clear();
+        list.title.clear();
         list.error = line > 0 ? QStringLiteral("Строка %1: %2").arg(line).arg(why) : why;
         list.errorLine = line;
         return list;
@@ -268,7 +284,11 @@ OwnList parseOwnList(const QString &text)
                             QStringLiteral("невидимый управляющий знак %1. Удалите его.").arg(hex(c.unicode())));
         const QString line = view.toString();
         const QString trimmed = singleSpaced(line);
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
+        if (trimmed.startsWith(u'#')) {
+            if (list.title.isEmpty()) list.title = titleOf(trimmed);
+            continue;
+        }
+        if (trimmed.isEmpty()) continue;
         QString fault;
         std::optional<Sides> sides = sidesOf(line, fault);
         if (!sides) return fail(number, fault);

@@ -15,6 +15,7 @@ inline constexpr int maxPairs = 100;
 inline constexpr int maxSideLength = 30;              // characters on either side of a pair
 inline constexpr qsizetype maxFileBytes = 64 * 1024;  // a file, and the text a link unpacks to
 inline constexpr qsizetype maxFragmentLength = 16 * 1024;
+inline constexpr qsizetype maxTitleLength = 80;  // characters of a list's title kept
 
 }  // namespace ownlist
 
@@ -30,6 +31,8 @@ struct OwnList {
     int errorLine = 0;           // the line the error names, counted from 1; 0 for the whole list
     QString note;                // what was read otherwise than written (columns left out, sides
                                  // swapped), said once; empty when nothing was
+    QString title;               // the first comment line without its "#" (cut to maxTitleLength,
+                                 // an ellipsis marking the cut); empty when there is none
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -39,7 +42,7 @@ struct OwnList {
 // spreadsheets quote it ("a; b", "" for a quote inside), and columns after the second are
 // left out. The side written in Latin letters is the English one, whichever comes first. A
 // first line that only names the columns ("English;Russian", "Слово<tab>Перевод") is skipped, as
-// are blank lines and lines that start with "#". The first faulty line stops the read: its
+// are blank lines and lines that start with "#", the first of which titles the list. The first faulty line stops the read: its
 // error begins "Строка N: ". A text with no pair at all is refused as well.
 OwnList parseOwnList(const QString &text);
 

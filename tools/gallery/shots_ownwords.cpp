@@ -2,7 +2,8 @@
 // The own-words window: empty with its example, with a list, with a list it refuses, lists
 // opened from files a teacher has (a Windows-1251 one, one written Russian first with its
 // note) and a spreadsheet refused, a block of the course taken into the box, a question of
-// each level made from the list, and a dictation: a question, a wrong and a right answer.
+// each level made from the list, and a dictation: a question, a wrong and a right answer;
+// a worksheet saved, and the link's view with its QR code.
 
 #include "gallery.h"
 
@@ -55,10 +56,19 @@ void shootOwnWords(Gallery &gallery)
     gallery.shoot(Hard, QStringLiteral("ownwords-hard-question"));
     Hard->Button3->click();
 
-    // Module 1's first block taken over the list, then played as a dictation.
+    // Module 1's first block taken over the list, its worksheet saved (worksheets/), then
+    // played as a dictation.
     OwnWords->BlockBox->setCurrentIndex(0);
     OwnWords->TakeBlockButton->click();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-textbook-block"));
+    gallery.folder().mkpath(QStringLiteral("worksheets"));
+    answerFileDialog(gallery.folder().filePath(QStringLiteral("worksheets/module1-block1.pdf")));
+    OwnWords->WorksheetButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-worksheet-saved"));
+    // The link's view as the browser shows it (here with no page address before its "#").
+    OwnWords->LinkButtonClick();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-link-view"));
+    OwnWords->CloseLinkButtonClick();
     OwnWords->DictationButton->click();
     gallery.shoot(Hard, QStringLiteral("dictation-ready"));
     Hard->Button1->click();
