@@ -29,8 +29,10 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 echo "== Debian packages"
 extra=()
 command -v npm >/dev/null || extra+=(npm)
+# poppler-utils and zbar-tools: the smoke test reads the worksheet's PDF back (its text, its
+# fonts, the QR code on its first page rendered) and the QR code of «Ссылка»'s view.
 bash scripts/setup.sh emscripten binaryen chromium firefox-esr webkit2gtk-driver brotli python3-fonttools ninja-build dpkg-dev gzip lame \
-    pngquant wabt "${extra[@]}"
+    pngquant wabt poppler-utils zbar-tools "${extra[@]}"
 mkdir -p "$cache" "$out"
 
 echo "== Qt for WebAssembly"

@@ -4,6 +4,7 @@
 // pdffonts, pdfinfo, and zbarimg on the page pdftoppm renders); the link's view and its QR
 // code, read back from the control as drawn.
 
+#include "support/sheetlists.h"
 #include "support/trainertest.h"
 
 #include "practice/easy.h"
@@ -31,24 +32,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A teacher's list of twenty pairs, as a second form's vocabulary has them.
-const QString teachersList =
-    QStringLiteral("# Неделя 12: животные и цвета\n"
-                   "cat - кошка\ndog - собака\nrabbit - кролик\nmouse - мышь\nfrog - лягушка\n"
-                   "horse - лошадь\nparrot - попугай\nmonkey - обезьяна\ncrocodile - крокодил\nelephant - слон\n"
-                   "red - красный\ngreen - зелёный\nyellow - жёлтый\nblue - синий\nblack - чёрный\n"
-                   "white - белый\norange - оранжевый\npink - розовый\nbrown - коричневый\ngrey - серый\n");
-
-// The first forty pairs of the course, as blocks taken into the box give them.
-QString fortyTextbookPairs()
-{
-    QString text = QStringLiteral("# Сорок слов из учебника\n");
-    int count = 0;
-    for (const int block : blocksByModule())
-        for (const OwnPair &pair : textbookPairs(block))
-            if (count++ < 40) text += pair.english + QStringLiteral(" - ") + pair.russian + QLatin1Char('\n');
-    return text;
-}
+const QString teachersList = teachersTwentyPairs();
 
 void openOwnWords()
 {
@@ -278,7 +262,6 @@ void WorksheetTest::aSheetReadsBackAsTextInEmbeddedFonts()
     QCOMPARE(sheet.title, title);
 
     QVERIFY2(QFileInfo(path).size() < 300 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
-    QFile::remove(QStringLiteral("/tmp/ws-") + QTest::currentDataTag() + u".pdf"_qs); QFile::copy(path, QStringLiteral("/tmp/ws-") + QTest::currentDataTag() + u".pdf"_qs);
     const int pages = pdfPages(path);
     // The questions of up to forty pairs on at most two pages, the answers on one more.
     QVERIFY2(pages >= 2 && pages <= 3, qPrintable(QString::number(pages)));
@@ -369,13 +352,13 @@ void WorksheetTest::whatAListHoldsStaysPlainText()
          {title, QStringLiteral("<i>кошка</i>"), QStringLiteral("соба(ка) \\n"), QStringLiteral("лиса %% endstream")})
         QVERIFY2(all.contains(held), qPrintable(held));
     const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}));
-    QVERIFY2(info.contains(QStringLiteral("Title:") + QString(10, u' ') + title), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +") + QRegularExpression::escape(title) + u'\n')),
+             qPrintable(info));
     // No script or action of any kind in the document.
     QVERIFY(!info.contains(QStringLiteral("JavaScript:           yes")));
 
     // A file name keeps none of the characters a file system refuses.
-    QCOMPARE(worksheetFileName(sheet), QStringLiteral("Листок — (Test) bbold-b %PDF-1.4 endobj JavaScript.pdf")
-                                           .replace(QStringLiteral("bbold-b"), QStringLiteral("bbold b")));
+    QCOMPARE(worksheetFileName(sheet), QStringLiteral("Листок — (Test) bboldb %PDF-1.4 endobj JavaScript.pdf"));
 
     // A title longer than a heading is cut where the list is read, with an ellipsis.
     const OwnList longTitle = parseOwnList(QStringLiteral("#%1\ncat - кошка").arg(QString(200, u'я')));

@@ -21,9 +21,9 @@ namespace {
 constexpr int dotsPerInch = 600;
 qreal mm(qreal millimetres) { return millimetres * dotsPerInch / 25.4; }
 
-constexpr qreal sideMarginMm = 15;
+constexpr qreal sideMarginMm = 13;
 constexpr qreal topMarginMm = 12;
-constexpr qreal bottomMarginMm = 16;  // the footer stands in it
+constexpr qreal bottomMarginMm = 14;  // the footer stands in it
 // Between what a question shows and its choices; between choices, room to circle one; between
 // columns.
 constexpr qreal shownGapMm = 4.5, choiceGapMm = 6, columnGapMm = 5;
@@ -45,6 +45,9 @@ QFont sheetFont(const QString &family, qreal points, bool bold = false, bool ita
     font.setBold(bold);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: a spelling exercise shows every letter on its own ("f", "i", not "ﬁ"), and
+    // a search or a screen reader finds the word as it is spelt.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -83,9 +86,14 @@ std::vector<Section> questionSections(const Worksheet &sheet, qreal scale)
 {
     const QFont english = sheetFont(textFamily, 13 * scale);
     const QFont russian = sheetFont(textFamily, 12 * scale);
-    const qreal choiceRow = 8 * scale, writingRow = 9.5 * scale, line = 30 * scale;
+    const qreal choiceRow = 7.5 * scale, writingRow = 9.5 * scale;
+    // Room to write a word by hand: 3.4 mm a letter, at least 20 mm; the dictation's lines
+    // all as long as its longest word's, so that none gives its word away.
+    auto lineFor = [scale](const QString &word) { return std::max(20.0, 3.4 * word.size()) * scale; };
+    qreal dictationLine = 0;
+    for (const Worksheet::Dictated &d : sheet.dictation) dictationLine = std::max(dictationLine, lineFor(d.word));
     Section easy{
-        QStringLiteral("1. ") + tasklines::easy, QStringLiteral("Обведи нужные буквы."), english, choiceRow, 3, {}};
+        QStringLiteral("1. ") + tasklines::easy, QStringLiteral("Обведи нужные буквы."), english, choiceRow, 4, {}};
     for (const ChoiceQuestion &q : sheet.easy) easy.items.push_back({q.shown, q.choices, 0});
     Section normal{QStringLiteral("2. ") + tasklines::normal,
                    QStringLiteral("Обведи слово, которое написано верно."),
@@ -98,9 +106,9 @@ std::vector<Section> questionSections(const Worksheet &sheet, qreal scale)
                  QStringLiteral("Напиши слово на линии. ") + tasklines::smallLetters + QLatin1Char('.'),
                  english,
                  writingRow,
-                 3,
+                 4,
                  {}};
-    for (const Worksheet::Scramble &s : sheet.hard) hard.items.push_back({s.letters, {}, line});
+    for (const Worksheet::Scramble &s : sheet.hard) hard.items.push_back({s.letters, {}, lineFor(s.answer)});
     Section dictation{QStringLiteral("4. ") + tasklines::dictation,
                       QStringLiteral("Учитель читает слова, а ты пишешь их на линиях. ") + tasklines::smallLetters
                           + QLatin1Char('.'),
@@ -108,22 +116,24 @@ std::vector<Section> questionSections(const Worksheet &sheet, qreal scale)
                       writingRow,
                       4,
                       {}};
-    for (std::size_t i = 0; i < sheet.dictation.size(); ++i) dictation.items.push_back({QString(), {}, line});
+    for (std::size_t i = 0; i < sheet.dictation.size(); ++i) dictation.items.push_back({QString(), {}, dictationLine});
     return {easy, normal, hard, dictation};
 }
 
-std::vector<Section> keySections(const Worksheet &sheet)
+// The answers, `scale` times their usual size.
+std::vector<Section> keySections(const Worksheet &sheet, qreal scale)
 {
-    const QFont font = sheetFont(textFamily, 11);
-    Section easy{QStringLiteral("1. Пропущенные буквы"), QString(), font, 6.5, 4, {}};
+    const QFont font = sheetFont(textFamily, 11 * scale);
+    const qreal row = 6.2 * scale;
+    Section easy{QStringLiteral("1. Пропущенные буквы"), QString(), font, row, 5, {}};
     for (const ChoiceQuestion &q : sheet.easy)
         easy.items.push_back({q.choices.value(q.right - 1) + dash() + filledWord(q), {}, 0});
-    Section normal{QStringLiteral("2. Верное слово"), QString(), font, 6.5, 4, {}};
+    Section normal{QStringLiteral("2. Верное слово"), QString(), font, row, 4, {}};
     for (const ChoiceQuestion &q : sheet.normal)
         normal.items.push_back({q.shown + dash() + q.choices.value(q.right - 1), {}, 0});
-    Section hard{QStringLiteral("3. Слово из букв"), QString(), font, 6.5, 5, {}};
+    Section hard{QStringLiteral("3. Слово из букв"), QString(), font, row, 6, {}};
     for (const Worksheet::Scramble &s : sheet.hard) hard.items.push_back({s.answer, {}, 0});
-    Section dictation{QStringLiteral("4. Диктант: слова, которые читает учитель"), QString(), font, 6.5, 4, {}};
+    Section dictation{QStringLiteral("4. Диктант: слова, которые читает учитель"), QString(), font, row, 4, {}};
     for (const Worksheet::Dictated &d : sheet.dictation)
         dictation.items.push_back({d.word + dash() + d.meaning, {}, 0});
     return {easy, normal, hard, dictation};
@@ -191,10 +201,10 @@ public:
         text(titleFont, headingInk, top + mm(8), m_sheet.title, textWidth);
         text(sheetFont(textFamily, 10), quietInk, top + mm(14),
              subtitle + QStringLiteral(" · вариант %1").arg(m_sheet.variant), textWidth);
-        m_y = std::max(top + mm(30), top + codeSide + mm(5)) + mm(3);
+        m_y = std::max(top + mm(28), top + codeSide + mm(5)) + mm(2);
         if (forThePupil) nameAndDate(top + mm(25), textWidth);
         rule(contentLeft(), contentRight(), m_y);
-        m_y += mm(5);
+        m_y += mm(4);
     }
 
     void section(const Section &s)
@@ -205,12 +215,12 @@ public:
         const qreal columnWidth = contentWidth() / m_columns;
 
         // The heading stays with the first row.
-        const qreal headingHeight = mm(7) + (s.advice.isEmpty() ? 0 : mm(5));
+        const qreal headingHeight = mm(6.5) + (s.advice.isEmpty() ? 0 : mm(4.5));
         const qreal firstRow = cells.empty() ? 0 : mm(s.rowMm) * cells.front().lines;
         if (m_y + headingHeight + firstRow > bottom()) newPage();
         text(sheetFont(textFamily, 13, true), headingInk, m_y + mm(5), s.heading, contentWidth());
         if (!s.advice.isEmpty())
-            text(sheetFont(textFamily, 10.5, false, true), quietInk, m_y + mm(10.5), s.advice, contentWidth());
+            text(sheetFont(textFamily, 10, false, true), quietInk, m_y + mm(9.8), s.advice, contentWidth());
         m_y += headingHeight + mm(1);
 
         for (std::size_t first = 0; first < cells.size();) {
@@ -226,7 +236,7 @@ public:
             m_y += rowHeight;
             first = end;
         }
-        m_y += mm(4);
+        m_y += mm(3);
     }
 
 private:
@@ -389,16 +399,30 @@ void setUp(QPdfWriter &writer, const Worksheet &sheet)
 
 const QString pupilsSubtitle = QStringLiteral("Листок с заданиями");
 
-// How many pages the exercises take at `scale`.
-int questionPages(const Worksheet &sheet, const QrSymbol &code, qreal scale)
+const QString keySubtitle = QStringLiteral("Ответы — для учителя");
+
+// How many pages the exercises (or the answers) take at `scale`.
+int pagesAt(const Worksheet &sheet, const QrSymbol &code, bool answers, qreal scale)
 {
     QBuffer unused;
     QPdfWriter writer(&unused);
     setUp(writer, sheet);
     SheetPainter measure(writer, sheet, false);
-    measure.header(pupilsSubtitle, code, true);
-    for (const Section &s : questionSections(sheet, scale)) measure.section(s);
+    measure.header(answers ? keySubtitle : pupilsSubtitle, code, !answers);
+    for (const Section &s : answers ? keySections(sheet, scale) : questionSections(sheet, scale)) measure.section(s);
     return measure.page();
+}
+
+// The largest of the scales tried at which the part takes at most `pages` pages; the
+// smallest where none does.
+qreal fittingScale(const Worksheet &sheet, const QrSymbol &code, bool answers, int pages)
+{
+    qreal scale = 1;
+    for (const qreal smaller : {1.0, 0.92, 0.85, 0.8, 0.75}) {
+        scale = smaller;
+        if (pagesAt(sheet, code, answers, scale) <= pages) break;
+    }
+    return scale;
 }
 
 }  // namespace
@@ -408,13 +432,10 @@ WorksheetPdf worksheetPdf(const Worksheet &sheet, const QString &link)
     WorksheetPdf pdf;
     const QrSymbol code = link.isEmpty() ? QrSymbol() : QrSymbol(link);
     pdf.hasQrCode = !code.isEmpty();
-    // A long list's exercises drawn a little smaller where that keeps them to two pages, never
-    // smaller than four fifths (English words at about 10 points).
-    qreal scale = 1;
-    for (const qreal smaller : {1.0, 0.9, 0.8}) {
-        scale = smaller;
-        if (questionPages(sheet, code, scale) <= 2) break;
-    }
+    // A long list's exercises drawn a little smaller where that keeps them to two pages and its
+    // answers to one, never smaller than three quarters (English words at about 10 points).
+    const qreal scale = fittingScale(sheet, code, false, 2);
+    const qreal keyScale = fittingScale(sheet, QrSymbol(), true, 1);
     QBuffer buffer(&pdf.bytes);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -425,8 +446,8 @@ WorksheetPdf worksheetPdf(const Worksheet &sheet, const QString &link)
         for (const Section &s : questionSections(sheet, scale)) painter.section(s);
         painter.newPage();
         pdf.keyPage = painter.page();
-        painter.header(QStringLiteral("Ответы — для учителя"), QrSymbol(), false);
-        for (const Section &s : keySections(sheet)) painter.section(s);
+        painter.header(keySubtitle, QrSymbol(), false);
+        for (const Section &s : keySections(sheet, keyScale)) painter.section(s);
         pdf.pages = painter.page();
     }
     return pdf;

@@ -7,6 +7,7 @@
 
 #include "gallery.h"
 
+#include "support/sheetlists.h"
 #include "support/teacherfiles.h"
 #include "support/trainertest.h"
 
@@ -65,6 +66,15 @@ void shootOwnWords(Gallery &gallery)
     answerFileDialog(gallery.folder().filePath(QStringLiteral("worksheets/module1-block1.pdf")));
     OwnWords->WorksheetButton->click();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-worksheet-saved"));
+    // A teacher's week of twenty words, and forty words of the course.
+    for (const auto &[list, file] :
+         {std::pair{teachersTwentyPairs(), "week12"}, std::pair{fortyTextbookPairs(), "forty"}}) {
+        OwnWords->WordsEdit->setPlainText(list);
+        answerFileDialog(gallery.folder().filePath(QStringLiteral("worksheets/%1.pdf").arg(QLatin1String(file))));
+        OwnWords->WorksheetButton->click();
+    }
+    OwnWords->BlockBox->setCurrentIndex(0);
+    OwnWords->TakeBlockButton->click();
     // The link's view as the browser shows it (here with no page address before its "#").
     OwnWords->LinkButtonClick();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-link-view"));
