@@ -18,6 +18,7 @@
 #include "wordbanks/textbookwords.h"
 #include "wordbanks/worksheet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -395,6 +396,10 @@ void WorksheetTest::theLinkViewShowsAReadableQrCode()
     const QString shot = folder.filePath(QStringLiteral("view.png"));
     QVERIFY(OwnWords->grab().save(shot));
     QCOMPARE(qrCodesIn(shot), QStringList{link});
+    // A screen reader hears it as a picture named by what it is.
+    QAccessibleInterface *code = QAccessible::queryAccessibleInterface(OwnWords->LinkQrCode);
+    QCOMPARE(code->role(), QAccessible::Graphic);
+    QCOMPARE(code->text(QAccessible::Name), QStringLiteral("QR-код ссылки на список"));
     const QRect area = OwnWords->LinkQrCode->symbolArea();
     QCOMPARE(area.width() % OwnWords->LinkQrCode->symbol().sizeWithQuietZone(), 0);
 

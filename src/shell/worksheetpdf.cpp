@@ -26,7 +26,7 @@ constexpr qreal topMarginMm = 12;
 constexpr qreal bottomMarginMm = 14;  // the footer stands in it
 // Between what a question shows and its choices; between choices, room to circle one; between
 // columns.
-constexpr qreal shownGapMm = 4.5, choiceGapMm = 6, columnGapMm = 5;
+constexpr qreal shownGapMm = 4, choiceGapMm = 5.5, columnGapMm = 4;
 
 const QColor ink(0x10, 0x10, 0x30);
 const QColor headingInk(0x2E, 0x7D, 0x32);  // the own-words window's green
@@ -278,7 +278,7 @@ private:
         for (const Item &item : s.items) {
             qreal shown = numberWidth + metrics.horizontalAdvance(item.shown);
             qreal rest = 0;
-            for (const QString &c : item.choices) rest += metrics.horizontalAdvance(c) + choiceGap;
+            for (const QString &c : item.choices) rest += (rest > 0 ? choiceGap : 0) + metrics.horizontalAdvance(c);
             rest += mm(item.lineMm);
             if (!item.shown.isEmpty() && rest > 0) shown += shownGap;
             const bool oneLine = shown + rest <= contentWidth();
@@ -413,10 +413,13 @@ int pagesAt(const Worksheet &sheet, const QrSymbol &code, bool answers, qreal sc
     return measure.page();
 }
 
-// The largest of the scales tried at which the part takes at most `pages` pages; the
-// smallest where none does.
+// The scale for a part: the largest of those tried at which it takes at most `pages` pages,
+// the smallest where none does; a part that a slightly smaller print keeps to one page fewer
+// takes that.
 qreal fittingScale(const Worksheet &sheet, const QrSymbol &code, bool answers, int pages)
 {
+    const int atFullSize = pagesAt(sheet, code, answers, 1);
+    if (atFullSize > 1 && atFullSize <= pages && pagesAt(sheet, code, answers, 0.9) < atFullSize) return 0.9;
     qreal scale = 1;
     for (const qreal smaller : {1.0, 0.92, 0.85, 0.8, 0.75}) {
         scale = smaller;

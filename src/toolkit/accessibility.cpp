@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/pagemirror.h"
 #include "toolkit/picture.h"
+#include "toolkit/qrcode.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -190,6 +191,9 @@ QAccessibleInterface *trainerAccessibles(const QString &className, QObject *obje
     if (!object || !object->isWidgetType()) return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (qobject_cast<TPicture *>(object) && className == QLatin1String("TPicture"))
+        return new PictureAccessible(widget);
+    // A QR code is a picture too, named by what it holds.
+    if (qobject_cast<TQrCodeView *>(object) && className == QLatin1String("TQrCodeView"))
         return new PictureAccessible(widget);
     if (qobject_cast<TForm *>(object) && widget->isWindow()
         && className == QLatin1String(object->metaObject()->className()))
