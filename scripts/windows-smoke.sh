@@ -7,8 +7,11 @@
 # own-words window and asks a question of each level made from it; refuses a dictation of it
 # (Wine has no English voice) and dictates Module 1's first block taken from the list of
 # blocks; opens a Windows-1251 list
-# through the file dialog and saves it again; and closes it with Alt+F4; the
-# program must end with exit code 0. A screenshot of every step goes to the output folder.
+# through the file dialog and saves it again; saves a worksheet of that list and one of
+# Module 1's first block as PDF through the save dialog and reads them back here (pdftotext,
+# pdffonts, pdfinfo, zbarimg); and closes it with Alt+F4; the program must end with exit code
+# 0. A screenshot of every step goes to the output folder, with the worksheets and their
+# first pages rendered at 80 dpi.
 # Then installs the installer silently (/S), checks the installed files and shortcuts,
 # uninstalls silently and checks that they are gone.
 #
@@ -136,6 +139,212 @@ open_and_save_ansi_list() {
     fi
 }
 
+# What the name box of the file dialog $1 holds, copied out through the clipboard; empty where
+# nothing could be copied. Leaves the name selected, which answer_file_dialog replaces.
+file_dialog_name() {  # dialog
+    local name
+    for attempt in 1 2 3; do
+        sleep $attempt
+        printf '' | xclip -selection clipboard
+        xdotool windowfocus "$1" 2>/dev/null || true
+        sleep 0.5
+        xdotool key End shift+Home ctrl+c
+        sleep 0.5
+        name=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$name" ] && { echo "$name"; return 0; }
+    done
+}
+
+# The text of the own-words window's list box (WordsEdit at 24,128, 500 x 304), copied out
+# through the clipboard into the file $1.
+copy_list_box() {  # file
+    printf '' | xclip -selection clipboard
+    click "$own" 274 280
+    xdotool key ctrl+a ctrl+c
+    sleep 0.5
+    timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null || true
+}
+
+# Reads the worksheet $1 back as a reader does: pdftotext finds the title $3 on page 1, the
+# answers' heading on the last page, and every English word (in any case: the sheet writes
+# some in small letters) and every Russian meaning (exactly, ё and all) of the list $2, a
+# list in the trainer's format (a "#" title line, then a word, a tab or " - ", its meaning),
+# each letter on its own (no ligature such as "ﬁ"). Prints what is missing; exits 1 where
+# anything is.
+check_worksheet_text() {  # pdf list title
+    python3 - "$@" <<'PY'
+import subprocess, sys
+
+pdf, list_file, title = sys.argv[1:4]
+pairs = []
+for line in open(list_file, encoding="utf-8-sig").read().replace("\r", "").split("\n"):
+    line = line.strip()
+    if not line or line.startswith("#"):
+        continue
+    english, _, russian = line.partition("\t") if "\t" in line else line.partition(" - ")
+    pairs.append((english.strip(), russian.strip()))
+if not pairs:
+    sys.exit("no pairs in the list " + list_file)
+
+def text(*pages):
+    # One space for every run of white space: a phrase the sheet wraps is still found.
+    out = subprocess.run(["pdftotext", "-enc", "UTF-8", *pages, pdf, "-"], capture_output=True, check=True)
+    return " ".join(out.stdout.decode("utf-8").split())
+
+pages = int(next(line.split()[1] for line in
+                 subprocess.run(["pdfinfo", pdf], capture_output=True, check=True, text=True).stdout.splitlines()
+                 if line.startswith("Pages:")))
+whole, first, last = text(), text("-f", "1", "-l", "1"), text("-f", str(pages), "-l", str(pages))
+missing = []
+if title not in first:
+    missing.append("the title «%s» on page 1" % title)
+if "Ответы — для учителя" not in last:
+    missing.append("«Ответы — для учителя» on the last page (%d)" % pages)
+# lower(), not casefold(): casefold() would read a ligature "ﬁ" as "fi" and so hide it.
+missing += ["the word «%s»" % english for english, _ in pairs if english.lower() not in whole.lower()]
+missing += ["the meaning «%s»" % russian for _, russian in pairs if russian not in whole]
+ligatures = sorted({c for c in whole if "\ufb00" <= c <= "\ufb06"})
+if ligatures:
+    missing.append("letters joined as ligatures (%s), not one by one" % " ".join(ligatures))
+if missing:
+    print("missing from the text pdftotext reads:", "; ".join(missing))
+    print("pdftotext read:", whole[:3000])
+    sys.exit(1)
+print("%d words and %d meanings" % (len(pairs), len(pairs)))
+PY
+}
+
+# Every font pdffonts lists for the PDF $1 embedded: "yes" in the column under "emb" (the
+# type before it may hold spaces, so the column is found by its heading's place).
+check_worksheet_fonts() {  # pdf
+    python3 - "$1" <<'PY'
+import subprocess, sys
+
+lines = subprocess.run(["pdffonts", sys.argv[1]], capture_output=True, check=True, text=True).stdout.splitlines()
+column = lines[0].index("emb")
+fonts = [line for line in lines[2:] if line.strip()]
+if not fonts:
+    sys.exit("pdffonts lists no font")
+loose = [line.split()[0] for line in fonts if line[column:column + 3] != "yes"]
+if loose:
+    sys.exit("not embedded: " + ", ".join(loose))
+PY
+}
+
+# The worksheet of the list in the own-words window $own: «Листок для печати»
+# (WorksheetButton at 580,424, 180 x 39), Windows' save dialog answered with
+# $out/$1.pdf, the window's notice (MessageLabel at 24,436, 500 x 58) in its green, and the
+# file read back here: the title $3 and every word and meaning of the list $2, the answers
+# on the last page, every font embedded, 2 or 3 pages, under 300 KB, and no QR code (the
+# build has no site address). Page 1 rendered at 80 dpi goes to $out for a person to see.
+worksheet_of_list() {  # name list title shot
+    local pdf=$out/$1.pdf work dialog suggested expected pages bytes found fonts problem changed green codes page status
+    rm -f "$pdf"
+    work=$(mktemp -d)
+    import -window "$own" "$work/before.png"
+    click "$own" 670 443
+    if dialog=$(shown_window "Сохранить листок для печати" 30); then
+        suggested=$(file_dialog_name "$dialog")
+        import -window root "$out/${4}a-worksheet-dialog.png"
+        expected="Листок — $3.pdf"
+        if [ "$suggested" = "$expected" ]; then
+            pass "the worksheet's save dialog suggests «$expected»"
+        else
+            fail "the worksheet's save dialog suggests «$suggested», not «$expected»"
+        fi
+    fi
+    if ! answer_file_dialog "Сохранить листок для печати" "$pdf"; then
+        rm -rf "$work"
+        return 0
+    fi
+    for _ in $(seq 20); do [ -s "$pdf" ] && break; sleep 0.5; done
+    sleep 1
+    import -window "$own" "$out/${4}b-worksheet-notice.png"
+    if [ ! -s "$pdf" ]; then
+        fail "«Листок для печати» saved nothing at $pdf"
+        rm -rf "$work"
+        return 0
+    fi
+    # The notice's place: changed, and written in the notices' green (#2E7D32).
+    # A failing reader below is a failed check, not the end of the smoke test (set -e).
+    convert "$work/before.png" -crop 500x58+24+436 +repage "$work/label-before.png" || true
+    convert "$out/${4}b-worksheet-notice.png" -crop 500x58+24+436 +repage "$work/label-after.png" || true
+    changed=$(compare -metric AE "$work/label-before.png" "$work/label-after.png" null: 2>&1 || true)
+    green=$(convert "$work/label-after.png" -fuzz 12% -fill black -opaque '#2E7D32' -fuzz 0 -fill white +opaque black \
+        -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || true)
+    if [ "${changed%% *}" != 0 ] && ((${green:-0} > 100)); then
+        pass "the worksheet's notice shows in green, $green pixels of it (${4}b-worksheet-notice.png)"
+    else
+        fail "no new green notice after the worksheet was saved ($changed pixels changed, $green green; ${4}b-worksheet-notice.png)"
+    fi
+    bytes=$(stat -c %s "$pdf")
+    pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p' || true)
+    if ((bytes < 300 * 1024)) && [[ $pages =~ ^[23]$ ]]; then
+        pass "the worksheet $1.pdf: $pages pages, $((bytes / 1024)) KB"
+    else
+        fail "the worksheet $1.pdf: ${pages:-no} pages, $bytes bytes (2 or 3 pages under 300 KB wanted)"
+    fi
+    if found=$(check_worksheet_text "$pdf" "$2" "$3" 2>&1); then
+        pass "pdftotext finds in $1.pdf the title «$3», «Ответы — для учителя» on the last page and all $found"
+    else
+        fail "the worksheet $1.pdf: $found"
+    fi
+    fonts=$(pdffonts "$pdf" 2>&1 || true)
+    echo "$fonts"
+    if problem=$(check_worksheet_fonts "$pdf" 2>&1); then
+        if grep -qi 'PTSerif' <<<"$fonts" && grep -qi 'Comfortaa' <<<"$fonts"; then
+            pass "every font of $1.pdf embedded, PT Serif and Comfortaa among them"
+        else
+            fail "the worksheet $1.pdf is not in PT Serif and Comfortaa"
+        fi
+    else
+        fail "the worksheet $1.pdf: $problem"
+    fi
+    # zbarimg ends with 4 where it finds no code at all.
+    pdftoppm -r 300 -png "$pdf" "$work/page" || true
+    codes=0
+    for page in "$work"/page*.png; do
+        status=0
+        zbarimg --quiet "$page" >>"$work/codes.txt" 2>&1 || status=$?
+        case $status in
+            0) codes=$((codes + 1)) ;;
+            4) ;;
+            *) codes=-1000 ;;
+        esac
+    done
+    if ((codes == 0)); then
+        pass "zbarimg finds no QR code on the $(ls "$work"/page*.png | wc -l) pages of $1.pdf at 300 dpi"
+    else
+        fail "QR codes on $1.pdf at 300 dpi: $(cat "$work/codes.txt")"
+    fi
+    pdftoppm -r 80 -png -f 1 -l 1 -singlefile "$pdf" "$out/${4}c-worksheet-page-1" ||
+        fail "pdftoppm could not render page 1 of $1.pdf"
+    rm -rf "$work"
+}
+
+# Worksheets of two lists in the own-words window $own: the Windows-1251 list that
+# open_and_save_ansi_list left in the box (no title line: «Свои слова»), then Module 1's
+# first block taken again from the list of blocks (its title its caption).
+worksheets() {
+    local ansi box
+    ansi=$(mktemp) box=$(mktemp)
+    iconv -f CP1251 -t UTF-8 tests/data/teacher-files/notepad-ansi.txt >"$ansi"
+    worksheet_of_list worksheet-ansi-list "$ansi" "Свои слова" 11
+    click "$own" 209 78  # the list of blocks, as in dictation
+    sleep 1
+    click "$own" 209 78
+    sleep 1
+    click "$own" 464 78  # Взять
+    sleep 1
+    copy_list_box "$box"
+    if head -1 "$box" | grep -q '^# Module 1, '; then
+        worksheet_of_list worksheet-module-1 "$box" "$(head -1 "$box" | sed 's/^# *//; s/\r$//')" 12
+    else
+        fail "«Взять» did not put Module 1's first block into the box; it holds: $(head -3 "$box")"
+    fi
+    rm -f "$ansi" "$box"
+}
+
 # A dictation in the own-words window $own. Wine has no English voice: the sample list, whose
 # words have no recordings, is refused with its reason; Module 1's first block, taken from the
 # list of blocks, has a recording for every word and is dictated: its first word typed right
@@ -218,6 +427,7 @@ own_words() {
     fi
     dictation
     open_and_save_ansi_list
+    worksheets
     click "$own" 670 522  # Назад
     chooser=$(shown_window "Выбор модуля" 30) || { fail "«Назад» did not lead to the module chooser"; return; }
     click "$chooser" 395 414  # На главную

@@ -13,7 +13,7 @@
 # build-windows/:
 #   build-windows/SpellingTrainer-<version>-windows-x64.zip
 #   build-windows/SpellingTrainer-<version>-windows-x64-setup.exe
-#   build-windows/smoke/        the smoke test's screenshots
+#   build-windows/smoke/        the smoke test's screenshots, and the worksheets it saved
 # Set TRAINER_WINDOWS_SMOKE=0 to build and pack only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +24,10 @@ start=$(date +%s)
 elapsed() { echo "$(($(date +%s) - start)) s"; }
 
 echo "== Debian packages"
+# poppler-utils and zbar-tools: the smoke test reads the worksheet the program saved back as a
+# reader does (its text, its fonts, its pages, and no QR code on the rendered pages).
 bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
-    wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3
+    wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3 poppler-utils zbar-tools
 mkdir -p "$cache" "$out"
 
 echo "== Qt for Windows"
