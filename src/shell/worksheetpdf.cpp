@@ -172,7 +172,7 @@ public:
     void header(const QString &subtitle, const QrSymbol &code, bool forThePupil)
     {
         const qreal top = m_y;
-        // Modules of 0.4 mm where the header has room, which a phone's camera reads from paper at arm's length.
+        // Modules of 0.4 mm where the header has room: a phone's camera reads them from paper.
         const qreal codeSide = code.isEmpty() ? 0 : mm(std::clamp(code.sizeWithQuietZone() * 0.4, 30.0, 46.0));
         const qreal pictureWidth = mm(34), pictureHeight = pictureWidth * 0.8;
         qreal right = contentRight();
@@ -247,20 +247,20 @@ private:
         const QFont label = sheetFont(textFamily, 12);
         const QFontMetricsF metrics(label, &m_writer);
         qreal x = contentLeft();
-        for (const auto &[caption, lengthMm] :
+        for (const auto &[caption, share] :
              {std::pair{QStringLiteral("Имя"), 0.62}, std::pair{QStringLiteral("Дата"), 0.38}}) {
             m_painter.setFont(label);
             m_painter.setPen(ink);
             m_painter.drawText(QPointF(x, lineY), caption);
             const qreal start = x + metrics.horizontalAdvance(caption) + mm(2);
-            const qreal end = x + textWidth * lengthMm - mm(4);
+            const qreal end = x + textWidth * share - mm(4);
             rule(start, end, lineY + mm(0.8));
-            x = x + textWidth * lengthMm;
+            x = x + textWidth * share;
         }
     }
 
-    // Where an item stands: its row and first column, how many columns it takes, and whether
-    // its choices go on a line of their own.
+    // Where an item stands: its row and first column, and its lines (two where its choices go
+    // under what it shows).
     struct Cell {
         int row = 0;
         int column = 0;

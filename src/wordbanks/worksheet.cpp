@@ -38,14 +38,14 @@ Worksheet makeWorksheet(const OwnList &list, int variant)
     }
     for (const OwnPair &pair : list.pairs) sheet.dictation.push_back({hardAnswer(pair.english), pair.russian});
     // The words read out in another order than the sheet's other exercises show them, drawn
-    // from the variant too; a list of two or more never keeps its own order.
+    // from the variant too; where the draw gives the list's own order back, it is turned by one.
     QRandomGenerator random(~quint32(variant));
-    const auto listOrder = sheet.dictation;
-    do {
-        for (qsizetype i = qsizetype(sheet.dictation.size()) - 1; i > 0; --i)
-            std::swap(sheet.dictation[std::size_t(i)], sheet.dictation[std::size_t(random.bounded(int(i + 1)))]);
-    } while (sheet.dictation.size() > 1
-             && std::equal(sheet.dictation.begin(), sheet.dictation.end(), listOrder.begin(),
-                           [](const auto &a, const auto &b) { return a.word == b.word; }));
+    for (qsizetype i = qsizetype(sheet.dictation.size()) - 1; i > 0; --i)
+        std::swap(sheet.dictation[std::size_t(i)], sheet.dictation[std::size_t(random.bounded(int(i + 1)))]);
+    const bool inListOrder =
+        std::equal(sheet.dictation.begin(), sheet.dictation.end(), list.pairs.begin(),
+                   [](const Worksheet::Dictated &d, const OwnPair &p) { return d.word == hardAnswer(p.english); });
+    if (inListOrder && sheet.dictation.size() > 1)
+        std::rotate(sheet.dictation.begin(), sheet.dictation.begin() + 1, sheet.dictation.end());
     return sheet;
 }

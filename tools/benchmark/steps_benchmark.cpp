@@ -2,7 +2,8 @@
 // Every step the pupil takes, timed inside the process: each hand-over of the road (a click
 // on a button until the next window is painted), one check and one next question of each
 // test, a run through all 45 lists answering every question right, and a keystroke and a
-// check in the answer box at its bound. Prints medians and worst cases; asserts nothing.
+// check in the answer box at its bound, and a worksheet of forty pairs made as PDF. Prints
+// medians and worst cases; asserts nothing.
 
 #include "app/windowset.h"
 #include "practice/normal.h"
@@ -12,10 +13,13 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
+#include "shell/worksheetpdf.h"
 #include "toolkit/fonts.h"
 #include "toolkit/trainerapplication.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/blocktable.h"
+#include "wordbanks/textbookwords.h"
+#include "wordbanks/worksheet.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -156,11 +160,35 @@ int main(int argc, char **argv)
         timedClick("answer box at the bound: check", Hard->Button1, Hard);
     }
 
+    // A worksheet of forty pairs of the course, as «Листок для печати» makes it: the sheet's
+    // draw, its layout measured at the scales tried, and the PDF with and without a QR code.
+    std::vector<OwnPair> forty;
+    for (const int block : blocksByModule())
+        for (const OwnPair &pair : textbookPairs(block))
+            if (forty.size() < 40) forty.push_back(pair);
+    OwnList list;
+    list.pairs = forty;
+    const QString link = QStringLiteral("https://example.org/trainer/#") + QString(900, u'w');
+    for (int n = 0; n < 5 * rounds; ++n) {
+        for (const bool withCode : {false, true}) {
+            QElapsedTimer t;
+            t.start();
+            const WorksheetPdf pdf = worksheetPdf(makeWorksheet(list, n + 1), withCode ? link : QString());
+            samples[withCode ? "worksheet of 40 pairs, QR code" : "worksheet of 40 pairs"].push_back(nowMs(t));
+            if (pdf.bytes.isEmpty()) std::printf("no worksheet made\n");
+        }
+    }
+
     std::printf("\n%-34s %6s  %9s  %9s  %5s  %s\n", "step (ms)", "runs", "median", "worst", "at", "goal");
     for (const auto &[what, v] : samples) {
         const bool handOver = what.find("->") != std::string::npos;
         const bool bound = what.find("bound") != std::string::npos;
-        report(what, v, handOver ? "median <= 2, worst <= 10" : bound ? "<= 5 each" : "median <= 1");
+        const bool sheet = what.find("worksheet") != std::string::npos;
+        report(what, v,
+               handOver ? "median <= 2, worst <= 10"
+               : bound  ? "<= 5 each"
+               : sheet  ? "median <= 100"
+                        : "median <= 1");
     }
     destroyWindowSet();
     return 0;
