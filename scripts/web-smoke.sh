@@ -7,13 +7,17 @@
 # (webkit2gtk-driver): the main page, About and back, START, Module 1, the easy level of
 # block 1 (a wrong and a right choice, the verdict colours read from screenshots, a word
 # played through Web Audio), the hard level (the keyboard hint for a Cyrillic letter, a wrong
-# and a right word, typed as real key events), a teacher's list from a link; then the same
-# from the service worker's cache with the server stopped; in chromium also as a tablet in
-# portrait, with taps only. Then an update of the site while the old one is kept offline: a
-# second version served from the same address, whole and with its download cut half-way
-# (chromium and firefox). In chromium, what a screen reader reads at each step of an easy and
-# a hard run, from its accessibility tree (screen-reader.txt). Firefox and WebKit get a virtual X display (firefox's WebGL needs
-# its GL). Lines start with the engine; screenshots go to OUTPUT_FOLDER/ENGINE/; look at them.
+# and a right word, typed as real key events), a teacher's list from a link, its «Ссылка» (the
+# QR code of its view read from a screenshot with zbarimg) and its worksheet «Листок для
+# печати» (the PDF caught as the page hands it to the browser and read back with
+# poppler-utils; in chromium also the real download), lists from files and Module 1's first
+# block; then the same from the service worker's cache with the server stopped; in chromium
+# also as a tablet in portrait, with taps only. Then an update of the site while the old one
+# is kept offline: a second version served from the same address, whole and with its download
+# cut half-way (chromium and firefox). In chromium, what a screen reader reads at each step of
+# an easy and a hard run, from its accessibility tree (screen-reader.txt). Firefox and WebKit
+# get a virtual X display (firefox's WebGL needs its GL). Lines start with the engine;
+# screenshots, worksheets and their pages as PNG go to OUTPUT_FOLDER/ENGINE/; look at them.
 #
 # Usage: web-smoke.sh SITE_FOLDER OUTPUT_FOLDER [NPM_FOLDER]
 # TRAINER_SMOKE_ENGINES picks engines (default "chromium firefox webkit").

@@ -2,7 +2,10 @@
 // Smoke test of the site in one browser engine: serves the site on 127.0.0.1, walks the
 // trainer with the mouse and real key events, then again from the service worker's cache with
 // the server stopped, then (chromium only: touch goes through DevTools) as a tablet with taps
-// only. Screenshots go to the output folder. Engines: chromium and firefox headless through
+// only. In the own-words window, the QR code of «Ссылка»'s view is read from a screenshot
+// (zbarimg), and the worksheet «Листок для печати» makes is caught as the page hands it to the
+// browser and read back with poppler-utils (its text, its fonts, the QR code on page 1).
+// Screenshots, the worksheets and their pages as PNG go to the output folder. Engines: chromium and firefox headless through
 // puppeteer-core, webkit (WebKitGTK's MiniBrowser, on the X display in DISPLAY) through
 // WebDriver.
 //
@@ -13,6 +16,7 @@ const path = require("path");
 const fs = require("fs");
 const os = require("os");
 const zlib = require("zlib");
+const {spawnSync} = require("child_process");
 const web = require("./weblib.cjs");
 const {startWebKit} = require("./webdriver.cjs");
 
@@ -73,6 +77,9 @@ const at = {
     ownBlocks: [209, 78],       // TOwnWords BlockBox "Слова из учебника…"
     ownTakeBlock: [464, 78],    // TOwnWords TakeBlockButton "Взять"
     ownDictation: [670, 375],   // TOwnWords DictationButton "Диктант"
+    ownWorksheet: [670, 443],   // TOwnWords WorksheetButton "Листок для печати"
+    linkCopy: [578, 449],       // TOwnWords CopyLinkButton "Скопировать", on the link's view
+    linkClose: [670, 522],      // TOwnWords CloseLinkButton "Закрыть", on the link's view
     hardLevels: [534, 448],     // THard Button3 "Выбор уровня"
 };
 // Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
@@ -80,6 +87,9 @@ const colour = {
     easyWrong: [0xFF, 0x86, 0x80], easyRight: [0x80, 0xFF, 0x99],
     hardWrong: [0xFC, 0x70, 0x70], hardRight: [0x94, 0xFA, 0x72], hardQuestion: [0xFF, 0xE2, 0x80],
 };
+// Inside the own-words window's list box (WordsEdit at 24,128, 500 x 304), its frame left out:
+// the link's view covers it, and it is drawn again when the view closes.
+const ownBoxInside = [28, 132, 492, 296];
 // The keyboard hint under the answer box of the hard level, and its second line, which names
 // the keys.
 const hintArea = [8, 319, 599, 40];
@@ -202,7 +212,8 @@ function listFromFragment(fragment) {
 
 // A link that carries a list opens the own-words window with it; its easy level is answered
 // wrong and right (the draw is random: each answer is tried until the window turns green),
-// and «Ссылка» gives the same list back in the address.
+// and «Ссылка» gives the same list back in the address, on the clipboard and as a QR code;
+// «Листок для печати» makes a worksheet of it. Then lists from files and from the textbook.
 async function ownWordsWalk(view, name, input, siteUrl) {
     const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
     const shown = async (size, what, timeout = 20000) => check(await web.waitForWindow(view, size, timeout), name + ": " + what + " shown");
@@ -240,22 +251,183 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     await shot("13-own-easy-end");
     await input.click(at.easyLevels);
     if (!(await shown(OWN, "the list again after its easy level"))) return;
-    await input.click(at.ownLink);
-    await web.settle(view);
-    const fragment = await view.evaluate(() => location.hash);
-    check(listFromFragment(fragment) === OWN_LIST, name + ": «Ссылка» puts the same list into the address",
-          fragment.slice(0, 60));
+    if (engine === "chromium") {
+        // The page may read the clipboard and write it without a click.
+        await view.page.browser().defaultBrowserContext().overridePermissions(new URL(siteUrl).origin,
+                                                                              ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"])
+            .catch(error => say(name + ": clipboard permissions not granted: " + error.message));
+    }
+    const link = await linkView(view, name, input, {
+        shot: "13b-own-link-view",
+        then: async ({address}) => {
+            await clipboardHoldsLink(view, name, input, address);
+            await web.windowShot(view, path.join(out, name + "-13c-own-link-copied.png"));
+        },
+    });
+    check(link.list === OWN_LIST, name + ": «Ссылка» puts the same list into the address", link.address.slice(0, 60));
+    await worksheet(view, name, input, {list: OWN_LIST, link: link.address, tag: "own-list"});
     await openListFile(view, name, input);
-    if (view.page && engine === "chromium") await dropListFile(view, name);
-    if (engine === "chromium") await dictation(view, name, input);
+    if (view.page && engine === "chromium") await dropListFile(view, name, input);
+    const block = await textbookBlock(view, name, input);
+    if (block) await worksheet(view, name, input, {list: MODULE1_BLOCK1, link: block.address, tag: "module-1-block-1"});
+    if (block && engine === "chromium") await dictation(view, name, input);
 }
 
-// Module 1's first block taken into the box from the list of blocks, then played
-// as a dictation: the first word starts sounding when its question appears, and typed right
-// it turns the window green.
+// «Ссылка» clicked: the list's link goes into the address (and onto the clipboard), and a view
+// over the whole window shows it as a QR code and as text. The QR code is read from a
+// screenshot of the view and must be the address; the link's text box, as the page's copy of
+// the window for screen readers holds it, too. `then` acts on the view while it shows; it is
+// closed again by «Закрыть» (close: "button") or Escape ("escape"), and the list box must be
+// back as it was. Gives the address and the list it carries.
+async function linkView(view, name, input, {shot, close = "button", then}) {
+    const box = await web.windowArea(view, ownBoxInside);
+    await input.click(at.ownLink);
+    await web.settle(view, 400);
+    const address = await view.evaluate(() => location.href);
+    const list = listFromFragment(address.split("#")[1] || "");
+    const file = path.join(out, name + "-" + shot + ".png");
+    await web.windowShot(view, file);
+    const covered = web.changedShare(box, await web.windowArea(view, ownBoxInside));
+    const codes = web.readQrCodes(file);
+    check(codes.length === 1 && codes[0] === address, name + ": «Ссылка»'s view shows the link as a QR code (zbarimg reads it in the screenshot)",
+          codes.length + " codes: " + codes.map(code => code.slice(0, 70)).join(" | ") + "; the address " + address.slice(0, 70));
+    check(codes.length === 1 && listFromFragment(codes[0].split("#")[1] || "") === list,
+          name + ": the QR code carries the list in the box", JSON.stringify((codes[0] ? listFromFragment(codes[0].split("#")[1] || "") : "").slice(0, 60)));
+    const boxes = await view.evaluate(() => [...document.querySelectorAll("#controls [role=textbox]")].map(box => box.textContent));
+    check(covered > 0.2 && boxes.length === 1 && boxes[0] === address,
+          name + ": the view covers the window, its one text box holding the link",
+          Math.round(covered * 100) + "% of the list box covered; text boxes: " + boxes.map(text => JSON.stringify(text.slice(0, 50))).join(", "));
+    if (then) await then({address, list});
+    if (close === "escape") await input.press("Escape", 27);
+    else await input.click(at.linkClose);
+    await web.settle(view, 300);
+    const back = web.changedShare(box, await web.windowArea(view, ownBoxInside));
+    check(back < 0.005, name + ": " + (close === "escape" ? "Escape" : "«Закрыть»") + " closes the view: the list box is back as it was",
+          Math.round(back * 1000) / 10 + "% of its pixels differ");
+    return {address, list};
+}
+
+// The clipboard after «Ссылка», and again after «Скопировать» with something else on it, as the
+// page reads it (navigator.clipboard; chromium with the permission granted). Where the engine
+// does not let the page read it, what it said instead.
+async function clipboardHoldsLink(view, name, input, address) {
+    const what = name + ": the clipboard holds the link after «Ссылка» and again after «Скопировать»";
+    const read = () => view.evaluate(() => Promise.race([
+        navigator.clipboard.readText().then(text => ({text})),
+        new Promise(done => setTimeout(() => done({error: "no answer in 3 s"}), 3000)),
+    ])).catch(error => ({error: error.message}));
+    const seen = await read();
+    if (seen.error) return skip(what, "the page may not read the clipboard here: " + seen.error);
+    const first = seen.text;
+    await view.evaluate(() => navigator.clipboard.writeText("something else")).catch(() => {});
+    const other = (await read()).text || "";
+    await input.click(at.linkCopy);
+    await web.settle(view);
+    const second = (await read()).text || "";
+    const differs = text => text === address ? "the link" : JSON.stringify(text.slice(0, 60)) + " (" + text.length + " characters, the link's " +
+        address.length + ", the same up to " + text.split("").findIndex((c, i) => c !== address[i]) + ")";
+    check(first === address && other === "something else" && second === address, what,
+          [differs(first), JSON.stringify(other), differs(second)].join(", then "));
+}
+
+// What Debian's PDF readers (poppler-utils) say of a file.
+function poppler(command, ...args) {
+    const result = spawnSync(command, args, {encoding: "utf8", maxBuffer: 64 << 20});
+    if (result.error) throw new Error(command + ": " + result.error.message);
+    return result.stdout;
+}
+
+// The fonts pdffonts lists, each as {name, type, emb}: its columns as its header's dashes
+// mark them.
+function pdfFonts(file) {
+    const lines = poppler("pdffonts", file).split("\n");
+    const dashes = lines.findIndex(line => /^-+( -+)+$/.test(line.trim()));
+    if (dashes < 0) return [];
+    const columns = [...lines[dashes].matchAll(/-+/g)].map(match => [match.index, match.index + match[0].length]);
+    return lines.slice(dashes + 1).filter(line => line.trim()).map(line => {
+        const cells = columns.map(([from, to], i) => line.slice(from, i + 1 < columns.length ? columns[i + 1][0] : undefined).trim());
+        return {name: cells[0], type: cells[1], emb: cells[3]};
+    });
+}
+
+// «Листок для печати» with `list` in the box: the PDF the page hands the browser, caught in the
+// page, written to the output folder and read back as a reader reads it: its title, the
+// answers' heading on its last page, every word and meaning of the list as text; every font
+// embedded; on page 1, rendered at 300 dpi, a QR code of `link` (what «Ссылка» gives for the
+// same text); under 300 KB. The window's notice names the file and the variant the sheet
+// carries. In chromium the browser downloads it too: the same bytes arrive in the download
+// folder.
+async function worksheet(view, name, input, {list, link, tag}) {
+    const title = /^#\s*(.*)$/m.exec(list)[1].trim();
+    const pairs = list.split("\n").filter(line => line.trim() && !line.startsWith("#")).map(line => line.split(" - ").map(part => part.trim()));
+    const downloads = engine === "chromium" ? path.join(out, name + "-downloads") : null;
+    if (downloads) {
+        // Over a session that stays open: the browser forgets the setting when its session ends.
+        fs.mkdirSync(downloads, {recursive: true});
+        const browser = view.page.browser();
+        browser.smokeSession = browser.smokeSession || await browser.target().createCDPSession();
+        await browser.smokeSession.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+    }
+    await web.noteDownloads(view, Boolean(downloads));
+    const index = await web.downloadCount(view);
+    await input.click(at.ownWorksheet);
+    const download = await web.takeDownload(view, index);
+    if (!check(download !== null, name + ": «Листок для печати» (" + tag + ") hands the browser a download", "no <a download> clicked in 30 s"))
+        return;
+    const file = path.join(out, name + "-worksheet-" + tag + ".pdf");
+    fs.writeFileSync(file, download.bytes);
+    const fileName = "Листок — " + title + ".pdf";
+    check(download.name === fileName && download.bytes.subarray(0, 5).toString("latin1") === "%PDF-",
+          name + ": the download is a PDF named «" + fileName + "»",
+          JSON.stringify(download.name) + ", " + download.type + ", begins " + JSON.stringify(download.bytes.subarray(0, 8).toString("latin1")));
+    const kilobytes = Math.round(download.bytes.length / 102.4) / 10;
+    check(download.bytes.length < 300 * 1024, name + ": the worksheet (" + tag + ") is under 300 KB: " + kilobytes + " KB");
+
+    const flat = text => text.replace(/\s+/g, " ");
+    const text = flat(poppler("pdftotext", "-enc", "UTF-8", file, "-"));
+    const pages = Number((/^Pages:\s+(\d+)/m.exec(poppler("pdfinfo", file)) || [])[1] || 0);
+    const lastPage = flat(poppler("pdftotext", "-enc", "UTF-8", "-f", String(pages), "-l", String(pages), file, "-"));
+    const missing = [title, ...pairs.flat()].filter(word => !text.includes(word));
+    check(missing.length === 0 && pages >= 2 && lastPage.includes("Ответы — для учителя"),
+          name + ": pdftotext finds the title «" + title + "», every word and meaning, and «Ответы — для учителя» on the last page",
+          pages + " pages; missing: " + missing.join(", ") + "; last page begins " + JSON.stringify(lastPage.slice(0, 80)));
+    const fonts = pdfFonts(file);
+    check(fonts.length > 0 && fonts.every(font => font.emb === "yes"), name + ": pdffonts shows every font embedded",
+          fonts.map(font => font.name + " " + font.emb).join(", ") || "no fonts listed");
+    const firstPage = path.join(out, name + "-worksheet-" + tag + "-page-1");
+    poppler("pdftoppm", "-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", file, firstPage);
+    const codes = fs.existsSync(firstPage + ".png") ? web.readQrCodes(firstPage + ".png") : [];
+    check(codes.length === 1 && codes[0] === link && listFromFragment(codes[0].split("#")[1] || "") === list,
+          name + ": page 1 at 300 dpi carries a QR code of the link «Ссылка» gives for the list (zbarimg)",
+          codes.length + " codes: " + codes.map(code => code.slice(0, 70)).join(" | ") + "; the link " + link.slice(0, 70));
+    // The answers' page too, at a size to look at.
+    poppler("pdftoppm", "-r", "100", "-f", String(pages), "-l", String(pages), "-png", "-singlefile", file,
+            path.join(out, name + "-worksheet-" + tag + "-answers"));
+
+    const notice = /Листок «([^»]*)» готов, вариант (\d+)\. Ответы для учителя — на последней странице\./;
+    await web.waitFor(view, pattern => new RegExp(pattern).test(document.getElementById("controls").textContent), [notice.source], 5000);
+    const shownText = await view.evaluate(() => document.getElementById("controls").textContent);
+    const said = notice.exec(shownText);
+    check(said && said[1] === fileName && new RegExp("вариант " + said[2] + "(?!\\d)").test(text),
+          name + ": the window's notice names the file and the variant the sheet carries",
+          said ? said[0] + " / sheet: " + JSON.stringify((/вариант \d+/.exec(text) || ["none"])[0]) : "no notice; the window reads " + JSON.stringify(shownText.slice(0, 120)));
+    await web.windowShot(view, path.join(out, name + "-worksheet-" + tag + "-notice.png"));
+
+    if (downloads) {
+        const same = () => fs.readdirSync(downloads).filter(entry => entry.endsWith(".pdf"))
+            .find(entry => fs.readFileSync(path.join(downloads, entry)).equals(download.bytes));
+        const until = Date.now() + 30000;
+        while (!same() && Date.now() < until) await web.sleep(200);
+        check(same() === fileName, name + ": chromium saves the download in its download folder as «" + fileName + "», the same bytes",
+              "in " + downloads + ": " + fs.readdirSync(downloads).join(", "));
+    }
+}
+
+// Module 1's first block taken into the box from the list of blocks; gives what «Ссылка» then
+// gives, or null where the box did not get the block.
 const MODULE1_BLOCK1 = "# Module 1, My Home!\ntree house - домик на дереве\nradio - радио\nbed - кровать\n" +
                        "table - стол\nchair - стул\n";
-async function dictation(view, name, input) {
+async function textbookBlock(view, name, input) {
     const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
     // The list of blocks opens over its box, its first block where the box was: a second
     // click there chooses it.
@@ -267,9 +439,15 @@ async function dictation(view, name, input) {
     await input.click(at.ownTakeBlock);
     await web.settle(view);
     await shot("17-own-textbook-block");
-    const list = await listInTheLink(view);
-    check(list === MODULE1_BLOCK1, name + ": Module 1's first block taken into the box from the list of blocks",
-          JSON.stringify(list.slice(0, 60)));
+    const link = await linkView(view, name, input, {shot: "17b-own-textbook-block-link"});
+    return check(link.list === MODULE1_BLOCK1, name + ": Module 1's first block taken into the box from the list of blocks",
+                 JSON.stringify(link.list.slice(0, 60))) ? link : null;
+}
+
+// The block in the box played as a dictation: the first word starts sounding when its
+// question appears, and typed right it turns the window green.
+async function dictation(view, name, input) {
+    const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
     const before = await view.evaluate(() => globalThis.trainerSound ? globalThis.trainerSound.played : 0);
     await input.click(at.ownDictation);
     if (!check(await web.waitForWindow(view, HARD, 20000), name + ": the dictation shown")) return;
@@ -286,13 +464,6 @@ async function dictation(view, name, input) {
     await shot("19-dictation-right");
     await input.click(at.hardLevels);
     await web.waitForWindow(view, OWN, 20000);
-}
-
-// «Ссылка» clicked; the list the address then carries.
-async function listInTheLink(view) {
-    await view.click(...(await web.toViewport(view, at.ownLink)));
-    await web.settle(view);
-    return listFromFragment(await view.evaluate(() => location.hash));
 }
 
 // A list as Excel saves it as «Текст Юникод» (UTF-16 with a byte order mark, tabs, CR LF, a
@@ -325,7 +496,8 @@ async function openListFile(view, name, input) {
     }
     await web.settle(view, 500);
     await web.windowShot(view, path.join(out, name + "-14-own-unicode-file.png"));
-    const list = await listInTheLink(view);
+    // This time the link's view is closed with Escape.
+    const {list} = await linkView(view, name, input, {shot: "14b-own-unicode-file-link", close: "escape"});
     check(list === expected, name + ": a UTF-16 list from Excel opened through «Открыть…» fills the box, every letter intact",
           list.slice(0, 60));
 }
@@ -334,7 +506,7 @@ async function openListFile(view, name, input) {
 // dropped on the list box, as the browser delivers a real drop (DevTools' drag events carry
 // the file): it fills the box as «Открыть…» would, and the page stays.
 const ANSI_LIST = path.join(__dirname, "../../tests/data/teacher-files/notepad-ansi.txt");
-async function dropListFile(view, name) {
+async function dropListFile(view, name, input) {
     const expected = new TextDecoder("windows-1251").decode(fs.readFileSync(ANSI_LIST)).replace(/\r\n/g, "\n");
     const [x, y] = await web.toViewport(view, [274, 280]);  // the list box (WordsEdit at 24,128, 500 x 304)
     const session = await view.page.createCDPSession();
@@ -343,7 +515,7 @@ async function dropListFile(view, name) {
         await session.send("Input.dispatchDragEvent", {type, x, y, data});
     await web.settle(view, 500);
     await web.windowShot(view, path.join(out, name + "-15-own-dropped-file.png"));
-    const list = await listInTheLink(view);
+    const {list} = await linkView(view, name, input, {shot: "15b-own-dropped-file-link"});
     check(list === expected, name + ": a Windows-1251 list dropped on the box fills it, every letter intact",
           list.slice(0, 60));
 }

@@ -8,6 +8,9 @@ const {spawn} = require("child_process");
 
 const MINIBROWSER = process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const sleep = ms => new Promise(done => setTimeout(done, ms));
+// WebDriver's code points for the keys that are not letters.
+const specialKeys = {Backspace: "\uE003", Tab: "\uE004", Enter: "\uE007", Escape: "\uE00C", ArrowLeft: "\uE012",
+                     ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015"};
 
 function freePort() {
     return new Promise((resolve, reject) => {
@@ -75,6 +78,8 @@ async function startWebKit() {
         }]}),
         type: text => keys([...text]),
         backspace: count => keys(Array(count).fill("\uE003")),
+        // A key that is not a letter, by its name ("Escape", "Enter", "Tab", "ArrowDown", ...).
+        press: name => keys([specialKeys[name] || name]),
         screenshot: async () => Buffer.from(await command("GET", "/screenshot"), "base64"),
         // The window sized so that its viewport is this size.
         async setViewport(width, height) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the smoke test and the start-up benchmark share: a server for the site, Debian's
 // chromium and firefox-esr through puppeteer-core, the trainer's window on the page, input by
-// mouse and keys or by taps, and pixels read back from screenshots.
+// mouse and keys or by taps, pixels read back from screenshots, QR codes read from pictures, and
+// the files the page hands the browser to download.
 //
 // The helpers below work on a view: a page with goto, evaluate, click at a viewport point,
 // type, backspace and a PNG screenshot; puppeteerView makes one of a puppeteer page,
@@ -10,7 +11,7 @@
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
-const {spawn} = require("child_process");
+const {spawn, spawnSync} = require("child_process");
 const offline = require("./offline.cjs");
 const puppeteer = require(require.resolve("puppeteer-core", {paths: [process.env.TRAINER_NPM_FOLDER || __dirname]}));
 
@@ -270,6 +271,88 @@ async function inkWidth(view, [x0, y0, w, h], background) {
     return last < first ? 0 : Math.round((last - first + 1) / ((right - left) / w));
 }
 
+// The pixels of an area of the window (window coordinates), cut from a screenshot of the
+// viewport: {width, height, rgba}.
+async function windowArea(view, [x, y, w, h]) {
+    const image = await viewportPixels(view);
+    const [left, top] = (await toViewport(view, [x, y])).map(v => Math.max(0, Math.round(v)));
+    const [right, bottom] = (await toViewport(view, [x + w, y + h])).map(Math.round);
+    const width = Math.max(0, Math.min(right, image.width) - left), height = Math.max(0, Math.min(bottom, image.height) - top);
+    const rgba = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; ++row)
+        image.rgba.copy(rgba, row * width * 4, 4 * ((top + row) * image.width + left), 4 * ((top + row) * image.width + left + width));
+    return {width, height, rgba};
+}
+
+// The share (0 to 1) of the pixels of two cuts of the same area that differ by more than
+// `tolerance` in a colour channel; 1 where the cuts differ in size.
+function changedShare(a, b, tolerance = 24) {
+    if (a.width !== b.width || a.height !== b.height || !a.width || !a.height) return 1;
+    let changed = 0;
+    for (let i = 0; i < a.rgba.length; i += 4)
+        if (Math.abs(a.rgba[i] - b.rgba[i]) > tolerance || Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) > tolerance ||
+            Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) > tolerance)
+            ++changed;
+    return changed / (a.width * a.height);
+}
+
+// The texts of the QR codes zbarimg (Debian's zbar-tools) reads in a picture file, in the
+// order it finds them; none: [].
+function readQrCodes(file) {
+    const result = spawnSync("zbarimg", ["--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", file], {encoding: "utf8"});
+    if (result.error) throw new Error("zbarimg: " + result.error.message);
+    return result.stdout.split("\n").filter(line => line !== "");
+}
+
+// Downloads as Qt for WebAssembly starts them (QFileDialog::saveFileContent): a Blob behind
+// an object URL, and an <a download="NAME"> element clicked. From now on the page notes each
+// such click with its Blob (globalThis.smokeDownloads); passOn: whether the click then goes
+// on to the browser, which downloads the file, or stops there.
+async function noteDownloads(view, passOn) {
+    await asView(view).evaluate(passOn => {
+        if (globalThis.smokeDownloads) {
+            globalThis.smokeDownloads.passOn = passOn;
+            return;
+        }
+        const blobs = new Map();
+        const downloads = globalThis.smokeDownloads = {list: [], passOn};
+        const createObjectURL = URL.createObjectURL;
+        URL.createObjectURL = function (object) {
+            const url = createObjectURL.call(URL, object);
+            if (object instanceof Blob) blobs.set(url, object);
+            return url;
+        };
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () {
+            if (this.hasAttribute("download") && blobs.has(this.href)) {
+                downloads.list.push({name: this.download, blob: blobs.get(this.href)});
+                blobs.delete(this.href);
+                if (!downloads.passOn) return undefined;
+            }
+            return click.call(this);
+        };
+    }, passOn);
+}
+
+// How many downloads the page has noted so far.
+const downloadCount = view => asView(view).evaluate(() => globalThis.smokeDownloads ? globalThis.smokeDownloads.list.length : 0);
+
+// The download noted as number `index` (from 0), once it comes: {name, type, bytes}, its bytes
+// read from its Blob in the page; null if none came in time.
+async function takeDownload(view, index, timeout = 30000) {
+    view = asView(view);
+    if (!(await waitFor(view, i => globalThis.smokeDownloads && globalThis.smokeDownloads.list.length > i, [index], timeout, 200)))
+        return null;
+    const taken = await view.evaluate(async i => {
+        const download = globalThis.smokeDownloads.list[i];
+        const bytes = new Uint8Array(await download.blob.arrayBuffer());
+        let text = "";
+        for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+        return {name: download.name, type: download.blob.type, base64: btoa(text)};
+    }, index);
+    return {name: taken.name, type: taken.type, bytes: Buffer.from(taken.base64, "base64")};
+}
+
 function near(seen, wanted, tolerance = 8) {
     return seen.every((value, i) => Math.abs(value - wanted[i]) <= tolerance);
 }
@@ -398,4 +481,5 @@ function listFragment(text) {
 }
 
 module.exports = {serve, launch, listFragment, launchFirefox, puppeteerView, sleep, waitFor, encodePng, collectErrors, emulateTablet, settle, waitForWindow, toViewport, desktopInput, touchInput,
-                  windowPixel, inkWidth, near, windowShot, waitForSound, waitForOfflineCopy, decodePng, puppeteer, frames};
+                  windowPixel, inkWidth, near, windowShot, waitForSound, waitForOfflineCopy, decodePng, puppeteer, frames,
+                  windowArea, changedShare, readQrCodes, noteDownloads, downloadCount, takeDownload};
