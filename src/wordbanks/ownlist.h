@@ -42,8 +42,9 @@ struct OwnList {
 // spreadsheets quote it ("a; b", "" for a quote inside), and columns after the second are
 // left out. The side written in Latin letters is the English one, whichever comes first. A
 // first line that only names the columns ("English;Russian", "Слово<tab>Перевод") is skipped, as
-// are blank lines and lines that start with "#", the first of which titles the list. The first faulty line stops the read: its
-// error begins "Строка N: ". A text with no pair at all is refused as well.
+// are blank lines and lines that start with "#", the first of which titles the list. The
+// first faulty line stops the read: its error begins "Строка N: ". A text with no pair at all
+// is refused as well.
 OwnList parseOwnList(const QString &text);
 
 // The text of a file or an unpacked link, or why it cannot be used.
