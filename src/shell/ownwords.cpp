@@ -185,11 +185,12 @@ void TOwnWords::LinkButtonClick()
     OwnList list;
     if (!readList(list)) return;
     const QString fragment = ownListFragment(WordsEdit->toPlainText());
-    QGuiApplication::clipboard()->setText(pageAddress() + QLatin1Char('#') + fragment);
+    const QString link = pageAddress() + QLatin1Char('#') + fragment;
+    QGuiApplication::clipboard()->setText(link);
     setPageFragment(fragment);
     showNotice(QStringLiteral("Ссылка на этот список скопирована, и она же стоит в адресной строке. "
                               "По ней список откроется на любом устройстве."));
-    showLinkPanel(pageAddress() + QLatin1Char('#') + fragment);
+    showLinkPanel(link);
 }
 
 void TOwnWords::showLinkPanel(const QString &link)

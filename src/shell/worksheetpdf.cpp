@@ -174,7 +174,8 @@ public:
         const qreal top = m_y;
         // Modules of 0.4 mm where the header has room: a phone's camera reads them from paper.
         const qreal codeSide = code.isEmpty() ? 0 : mm(std::clamp(code.sizeWithQuietZone() * 0.4, 30.0, 46.0));
-        const qreal pictureWidth = mm(34), pictureHeight = pictureWidth * 0.8;
+        const PictureSet pencil(QStringLiteral(":/art/own_words_pencil.svg"));
+        const qreal pictureWidth = mm(34);
         qreal right = contentRight();
         if (!code.isEmpty() && drawing()) {
             const QRectF area(right - codeSide, top, codeSide, codeSide);
@@ -186,10 +187,11 @@ public:
                                QStringLiteral("Эти слова — в тренажёре"));
         }
         if (!code.isEmpty()) right -= codeSide + mm(4);
-        const PictureSet pencil(QStringLiteral(":/art/own_words_pencil.svg"));
         if (pencil.isValid()) {
+            const qreal pictureHeight = pictureWidth * pencil.size().height() / pencil.size().width();
             const QRectF area(right - pictureWidth, top + mm(1), pictureWidth, pictureHeight);
-            if (drawing()) m_painter.drawPixmap(area, pencil.stretched(QSize(200, 160), 2.0), QRectF());
+            // Its rendering at twice its size: about 150 dots an inch at this width.
+            if (drawing()) m_painter.drawPixmap(area, pencil.stretched(pencil.size(), 2.0), QRectF());
             right = area.left() - mm(4);
         }
         const qreal textWidth = right - contentLeft();
@@ -419,13 +421,10 @@ int pagesAt(const Worksheet &sheet, const QrSymbol &code, bool answers, qreal sc
 qreal fittingScale(const Worksheet &sheet, const QrSymbol &code, bool answers, int pages)
 {
     const int atFullSize = pagesAt(sheet, code, answers, 1);
-    if (atFullSize > 1 && atFullSize <= pages && pagesAt(sheet, code, answers, 0.9) < atFullSize) return 0.9;
-    qreal scale = 1;
-    for (const qreal smaller : {1.0, 0.92, 0.85, 0.8, 0.75}) {
-        scale = smaller;
-        if (pagesAt(sheet, code, answers, scale) <= pages) break;
-    }
-    return scale;
+    if (atFullSize <= pages) return atFullSize > 1 && pagesAt(sheet, code, answers, 0.9) < atFullSize ? 0.9 : 1;
+    for (const qreal smaller : {0.92, 0.85, 0.8})
+        if (pagesAt(sheet, code, answers, smaller) <= pages) return smaller;
+    return 0.75;
 }
 
 }  // namespace
@@ -448,7 +447,6 @@ WorksheetPdf worksheetPdf(const Worksheet &sheet, const QString &link)
         painter.header(pupilsSubtitle, code, true);
         for (const Section &s : questionSections(sheet, scale)) painter.section(s);
         painter.newPage();
-        pdf.keyPage = painter.page();
         painter.header(keySubtitle, QrSymbol(), false);
         for (const Section &s : keySections(sheet, keyScale)) painter.section(s);
         pdf.pages = painter.page();

@@ -15,7 +15,6 @@ struct Worksheet;
 struct WorksheetPdf {
     QByteArray bytes;
     int pages = 0;           // in all, the answers' pages included
-    int keyPage = 0;         // the first page of the answers, counted from 1
     bool hasQrCode = false;  // false where there is no link or it is too long for a QR code
 };
 

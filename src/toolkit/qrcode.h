@@ -18,7 +18,6 @@ public:
     explicit QrSymbol(const QString &text);
 
     bool isEmpty() const { return m_size == 0; }
-    int size() const { return m_size; }  // modules on a side, without the quiet zone
     bool isDark(int x, int y) const { return m_dark[std::size_t(y) * std::size_t(m_size) + std::size_t(x)]; }
     // Modules on a side with the quiet zone that readers need around the symbol.
     int sizeWithQuietZone() const { return m_size + 2 * quietZone; }
