@@ -49,7 +49,18 @@ QString captionFault(const QWidget *w)
         // Rich text lays itself out; a plain caption must fit across, line by line. Its line
         // height may run a pixel or two past a label drawn for the Windows font, and a pixel
         // of antialiasing at its end is no cut.
-        if (label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text())) return {};
+        if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) return {};
+        // Lines below one another must all be inside the box, the last one's letters whole.
+        if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) {
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect lines = metrics.boundingRect(label->contentsRect(), flags, label->text());
+            if (!label->contentsRect().contains(lines))
+                return QStringLiteral("\"%1\" is taller than its box (%2 px of lines in %3 px)")
+                    .arg(label->text().simplified())
+                    .arg(lines.height())
+                    .arg(label->contentsRect().height());
+        }
+        if (label->wordWrap()) return {};
         for (const QString &line : label->text().split(QRegularExpression(QStringLiteral("\r?\n")))) {
             if (metrics.horizontalAdvance(line) > label->contentsRect().width() + 1)
                 return QStringLiteral("\"%1\" is cut off").arg(line);

@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(unit4::TOTV, QString());
     }
 
+    // Where the windows keep their designed size (the browser), the program shows the main page
+    // before it builds the other windows. A click that comes before that idle moment (queued
+    // while the page started) lands where it would have: every window exists when it is handled.
+    void aClickQueuedDuringStartUpLandsWhereItWould()
+    {
+        destroyWindowSet();
+        createFirstWindows();
+        for (const WindowEntry &w : windowTable()) QCOMPARE(w.window() != nullptr, w.id == WindowId::MainPage);
+        showMainPage();
+        QStringList builtAtPress;
+        struct PressWatch : QObject {
+            QStringList *built;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress)
+                    for (const WindowEntry &w : windowTable())
+                        if (w.window()) *built << QLatin1String(w.instance);
+                return false;
+            }
+        } watch;
+        watch.built = &builtAtPress;
+        control(Form1, "Button1")->installEventFilter(&watch);
+        postClick(Form1, "Button1");
+        QTRY_COMPARE(shownWindow(), static_cast<TForm *>(Form3));
+        QCOMPARE(builtAtPress.size(), qsizetype(windowTable().size()));
+        QVERIFY(Form1->isHidden());
+        // The windows built late are whole: the module chooser shows its five modules.
+        for (const char *button : {"Button1", "Button2", "Button3", "Button4", "Button5"})
+            QVERIFY2(control(Form3, button)->isVisible(), button);
+        startProgram();
+    }
+
     void handOverCentresAMovedWindowAndTheNextOne()
     {
         Form1->move(3, 5);

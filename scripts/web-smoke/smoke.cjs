@@ -184,10 +184,17 @@ async function walk(view, name, input) {
     seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.hardWrong), name + ": a wrong word turns the hard window red", seen.join(","));
     await shot("9-hard-wrong");
-    // The verdict moved the focus to the button; back into the answer box.
+    // The verdict moved the focus to the button; back into the answer box: the page's own
+    // typing field takes the focus with it, and text committed to that field, as an input
+    // method, a suggestion or the browser's own editing hands it over, reaches the box after
+    // the keys typed before it.
     await input.click(at.hardAnswer);
+    const field = await view.evaluate(() => document.activeElement && document.activeElement.tagName);
+    check(field === "INPUT", name + ": the answer box with the focus has the page's typing field focused", "focus on " + field);
     await input.erase(5);
-    await input.type("chair");
+    await input.type("ch");
+    await input.commit("air");
+    check((await answerBoxText(view)) === "chair", name + ": keys and committed text fill the box in order", await answerBoxText(view));
     await input.click(at.hardGo);
     await web.settle(view);
     seen = await web.windowPixel(view, [4, 4]);
@@ -520,6 +527,98 @@ async function dropListFile(view, name, input) {
           list.slice(0, 60));
 }
 
+// The text of the window's answer box, as the program hands it to the page's screen-reader
+// copy (the box's own text, not the typing field's).
+const answerBoxText = view => view.evaluate(() => {
+    const box = document.querySelector("#controls [role=textbox]");
+    return box ? box.textContent : null;
+});
+
+// Tablets, each as its browser names itself (agent and platform) with a touch screen: their
+// on-screen keyboards commit text to the page (DevTools' Input.insertText and
+// Input.imeSetComposition are what such a keyboard's text comes as), letter by letter, as a
+// word being composed, at once (a suggestion or a correction replacing the word) and as keys.
+const TABLETS = {
+    "Android tablet": {
+        userAgent: "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Safari/537.36",
+        platform: "Linux armv8l", viewport: {width: 800, height: 1280, isMobile: true},
+    },
+    // Safari on an iPad asks for desktop pages and names itself a Mac; its touch points tell it.
+    "iPad": {
+        userAgent: "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15",
+        platform: "MacIntel", viewport: {width: 820, height: 1180, isMobile: true},
+    },
+    "Chromebook in tablet mode": {
+        userAgent: "Mozilla/5.0 (X11; CrOS x86_64 16181.61.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0.0.0 Safari/537.36",
+        platform: "Linux x86_64", viewport: {width: 1280, height: 800, isMobile: false},
+    },
+};
+
+async function tabletTyping(browser, url, errors, device) {
+    const tablet = TABLETS[device];
+    const name = "touch (" + device + ")";
+    const context = await browser.browser.createBrowserContext();
+    const page = await context.newPage();
+    try {
+        web.collectErrors(page, errors);
+        const session = await page.createCDPSession();
+        await session.send("Emulation.setUserAgentOverride", {userAgent: tablet.userAgent, platform: tablet.platform});
+        await page.setViewport({...tablet.viewport, deviceScaleFactor: 1, hasTouch: true});
+        await session.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+        await page.goto(url, {waitUntil: "load"});
+        const view = web.puppeteerView(page);
+        const input = web.touchInput(view);
+        const shown = async (size, what, timeout = 20000) => check(await web.waitForWindow(view, size, timeout), name + ": " + what + " shown");
+        if (!(await shown(MAIN, "main page", 90000))) return;
+        await input.click(at.start);
+        if (!(await shown(MODULES, "module chooser"))) return;
+        await input.click(at.module1);
+        if (!(await shown(LEVELS, "block and level chooser"))) return;
+        await input.click(at.hard1);
+        if (!(await shown(HARD, "hard level of block 1"))) return;
+        await input.click(at.hardGo);
+        await input.tapAnswer(at.hardAnswer);
+        const focused = await view.evaluate(() => document.activeElement && document.activeElement.tagName);
+        check(focused === "INPUT", name + ": a tap on the answer box focuses the page's typing field (the keyboard comes up)", "focus on " + focused);
+        // A Cyrillic letter, committed: the hint names the keys of this system's keyboard.
+        await input.type("с");
+        await web.settle(view);
+        const hintShown = await web.inkWidth(view, hintArea, colour.hardQuestion);
+        check(hintShown > 150, name + ": a committed Cyrillic letter brings up the keyboard hint", "ink " + hintShown + " px wide");
+        await web.windowShot(view, path.join(out, "tablet-" + device.replace(/ /g, "-") + "-hint.png"));
+        await input.erase(1);
+        await web.settle(view);
+        check((await web.inkWidth(view, hintArea, colour.hardQuestion)) === 0, name + ": the hint goes with the letter, erased by the keyboard's key");
+        // Letter by letter, then a word being composed, committed at its end.
+        await input.type("ch");
+        for (const composed of ["i", "ia", "iar"]) await input.compose(composed);
+        check((await answerBoxText(view)) === "chiar", name + ": letters typed and composed reach the box as they come",
+              await answerBoxText(view));
+        await input.commit("iar");
+        check((await answerBoxText(view)) === "chiar", name + ": the composed word, committed, stands in the box once", await answerBoxText(view));
+        await input.click(at.hardGo);
+        await web.settle(view);
+        check(web.near(await web.windowPixel(view, [4, 4]), colour.hardWrong), name + ": the wrong word is judged wrong (red)");
+        // The word corrected at once, as autocorrect or a tapped suggestion replaces it; then a
+        // key and a letter pressed as keys.
+        await input.tapAnswer(at.hardAnswer);
+        await view.evaluate(() => document.activeElement.setSelectionRange(0, document.activeElement.value.length));
+        await input.commit("chair");
+        check((await answerBoxText(view)) === "chair", name + ": a correction replaces the whole word", await answerBoxText(view));
+        await input.erase(1);
+        await view.type("r");
+        await web.settle(view, 100);
+        check((await answerBoxText(view)) === "chair", name + ": a key press after committed text lands behind it", await answerBoxText(view));
+        await input.click(at.hardGo);
+        await web.settle(view);
+        check(web.near(await web.windowPixel(view, [4, 4]), colour.hardRight), name + ": the right word is judged right (green)");
+        await web.windowShot(view, path.join(out, "tablet-" + device.replace(/ /g, "-") + "-right.png"));
+    } finally {
+        await page.close();
+        await context.close();
+    }
+}
+
 // The page's size in every engine: the widest window (930 x 635) fits.
 const VIEWPORT = {width: 1100, height: 760};
 
@@ -634,6 +733,7 @@ async function main() {
                       desktopHint + " and " + tabletHint + " px");
             await page.close();
             await context.close();
+            for (const device of Object.keys(TABLETS)) await tabletTyping(browser, restarted.url, errors, device);
             await restarted.stop();
         }
     } finally {

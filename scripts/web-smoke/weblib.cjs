@@ -198,6 +198,12 @@ function desktopInput(view) {
             await view.press(name, keyCode, text);
             await settle(view, 100);
         },
+        // Text committed to the focused field by the browser's own editing, as an input method
+        // or a pasted suggestion commits it (no key events).
+        async commit(text) {
+            await view.evaluate(text => document.execCommand("insertText", false, text), text);
+            await settle(view, 100);
+        },
     };
 }
 
@@ -227,6 +233,16 @@ function touchInput(view) {
         async type(text) {
             const s = await cdp();
             for (const c of text) await s.send("Input.insertText", {text: c});
+            await settle(view, 100);
+        },
+        // Text committed at once: a suggestion tapped, a correction, the end of a composition.
+        async commit(text) {
+            await (await cdp()).send("Input.insertText", {text});
+            await settle(view, 100);
+        },
+        // A word being composed (the keyboard underlines it until it is committed).
+        async compose(text) {
+            await (await cdp()).send("Input.imeSetComposition", {text, selectionStart: text.length, selectionEnd: text.length});
             await settle(view, 100);
         },
         async erase(count) {

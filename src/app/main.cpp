@@ -15,8 +15,9 @@ int main(int argc, char **argv)
     // Matches the window to its desktop entry (menu entry and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(TRAINER_APP_ID));
     installFontSubstitutes();
-    createWindowSet();
-    fitWindowSetToScreen();
+    markStartupStep("fonts-registered");
+    startWindowSet();
+    markStartupStep("first-windows-built");
     showMainPage();
     const int result = TrainerApplication::exec();
     destroyWindowSet();

@@ -59,13 +59,47 @@ constexpr WindowEntry windows[] = {
 
 std::span<const WindowEntry> windowTable() { return windows; }
 
-void createWindowSet()
+namespace {
+
+// Whether the first frame shows `id`: the main page, or the own-words window where the page
+// was opened by a link that carries a teacher's list.
+bool shownFirst(WindowId id, bool opensOnList)
+{
+    return id == WindowId::MainPage || (opensOnList && id == WindowId::OwnWords);
+}
+
+// The windows not built yet, in the order of the table.
+void createRestOfWindowSet()
+{
+    for (const WindowEntry &w : windows)
+        if (!w.window()) w.create();
+}
+
+}  // namespace
+
+void createFirstWindows()
 {
     QApplication::setWindowIcon(trainerIcon());
     // A new run speaks after right answers until the pupil turns it off.
     TSpeakerButton::setSpeaksAfterRightAnswers(true);
     setWindowLookup(windowOf);
-    for (const WindowEntry &w : windows) w.create();
+    const bool opensOnList = carriesOwnList(pageFragment());
+    for (const WindowEntry &w : windows)
+        if (shownFirst(w.id, opensOnList)) w.create();
+}
+
+void createWindowSet()
+{
+    createFirstWindows();
+    createRestOfWindowSet();
+}
+
+void startWindowSet()
+{
+    createFirstWindows();
+    // The largest window decides the scale where the screen may be too small for it.
+    if (!screenAreaForWindows().isEmpty()) createRestOfWindowSet();
+    fitWindowSetToScreen();
 }
 
 void destroyWindowSet()
@@ -83,7 +117,8 @@ void fitWindowSetToScreen()
 QList<TForm *> windowSet()
 {
     QList<TForm *> set;
-    for (const WindowEntry &w : windows) set << w.window();
+    for (const WindowEntry &w : windows)
+        if (w.window()) set << w.window();
     return set;
 }
 
@@ -144,6 +179,7 @@ void showMainPage()
 void finishWindowSet()
 {
     if (!Form1) return;  // the window set is gone already
+    createRestOfWindowSet();
     for (TForm *w : windowSet()) {
         w->designNow();
         if (!w->isVisible()) {

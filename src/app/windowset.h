@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window set: every visible window is built once, before the event loop starts, and
-// lives until the program ends. The word banks are constant tables and need no building.
+// The window set: every visible window is built once, before the first input of the pupil
+// is handled, and lives until the program ends. The word banks are constant tables and need no building.
 // Building a window also gives the state of its unit (I, MODULE, the test windows' J, L,
 // A, B, OTV, TOTV) its start value, so destroyWindowSet() then createWindowSet() is a true
 // start of the program.
@@ -28,10 +28,22 @@ struct WindowEntry {
 // In the order of the window set; the main page first.
 std::span<const WindowEntry> windowTable();
 
+// Builds every window of the set.
 void createWindowSet();
 void destroyWindowSet();
 
-// The visible windows, in the order of the window set.
+// Builds the window set as the program starts: the window the first frame shows (the main
+// page; the own-words window as well where the page's address carries a list), and, where the
+// screen decides the windows' scale, every other window too, since the largest decides it;
+// then fits the set to the screen. Where the windows keep their designed size (the browser)
+// the others are built by finishWindowSet(), after the first frame and before the first input,
+// so that the first frame comes sooner.
+void startWindowSet();
+
+// Builds the window that the first frame shows (startWindowSet() begins with it).
+void createFirstWindows();
+
+// The windows built so far (all of them once the set is finished), in the order of the set.
 QList<TForm *> windowSet();
 
 // The window of an id, and of an instance name (nullptr for a name of no window).
@@ -49,5 +61,6 @@ void fitWindowSetToScreen();
 // idle moment after the main page's first frame, and at the latest before the first input.
 void showMainPage();
 
-// Does that at once (tests, and the idle moment itself).
+// Does that at once (tests, and the idle moment itself), building first the windows that
+// startWindowSet() left for it.
 void finishWindowSet();

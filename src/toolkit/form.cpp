@@ -68,12 +68,42 @@ void TForm::applyDesign()
     m_designPending = true;
 }
 
+namespace {
+
+// Qt spaces the lines of a text by the font's height and its line gap; the forms were drawn
+// for lines spaced by the height alone, so a label of two lines may be a few pixels short of
+// them and its last line lose the bottom of its letters. Such a label grows to hold its lines:
+// downwards, or upwards where its text keeps to its bottom edge, so that it covers nothing
+// drawn above it (a centred text moves down by half the growth). A label that fills its box
+// with a colour keeps its box.
+void growLabelsToTheirLines(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->autoFillBackground() || Qt::mightBeRichText(text)) continue;
+        if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))) continue;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const int missing = label->fontMetrics().boundingRect(room, flags, text).height() - room.height();
+        if (missing <= 0) continue;
+        QRect box = label->geometry();
+        if (label->alignment() & Qt::AlignBottom)
+            box.setTop(box.top() - missing);
+        else
+            box.setBottom(box.bottom() + missing);
+        label->setGeometry(box);
+    }
+}
+
+}  // namespace
+
 void TForm::designNow()
 {
     if (!m_designPending) return;
     m_designPending = false;
     scaleDesign(this);
     applyAppearance(this);
+    growLabelsToTheirLines(this);
     finishDesign();
 }
 

@@ -61,6 +61,12 @@ bool guardWindowSystemStart()
         return false;
     }
 #endif
+#ifdef Q_OS_WASM
+    // The page's typing field takes the text of on-screen keyboards (toolkit/pagetyping.h);
+    // Qt's own input context for touch screens would take the focus from it. A name that no
+    // input context has leaves Qt without one.
+    qputenv("QT_IM_MODULE", "trainer-page-field");
+#endif
     previousHandler = qInstallMessageHandler(startMessages);
     return true;
 }
@@ -295,5 +301,99 @@ void applyPlatformStyle()
 {
 #ifdef Q_OS_WIN
     QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
+}
+
+#ifdef Q_OS_WASM
+namespace {
+// clang-format off
+EM_JS(void, markOnPage, (const char *name), {
+    performance.mark(UTF8ToString(name));
+});
+// clang-format on
+}  // namespace
+#endif
+
+void markStartupStep(const char *name)
+{
+#ifdef Q_OS_WASM
+    markOnPage(name);
+#else
+    Q_UNUSED(name);
+#endif
+}
+
+#ifdef Q_OS_WASM
+namespace {
+
+std::function<void(const QString &, int)> pageTyped;
+
+// The page's own functions (packaging/web/index.html); the field's text comes back through
+// trainerPageTyped().
+// clang-format off
+EM_JS(void, startPageField, (const char *text, int caret, int multiline), {
+    if (globalThis.trainerPage && globalThis.trainerPage.typing)
+        globalThis.trainerPage.typing.start(UTF8ToString(text), caret, Boolean(multiline));
+});
+EM_JS(void, keepPageField, (const char *text, int caret), {
+    if (globalThis.trainerPage && globalThis.trainerPage.typing)
+        globalThis.trainerPage.typing.keep(UTF8ToString(text), caret);
+});
+EM_JS(void, stopPageField, (), {
+    if (globalThis.trainerPage && globalThis.trainerPage.typing) globalThis.trainerPage.typing.stop();
+});
+EM_JS(void, connectPageField, (), {
+    if (!globalThis.trainerPage || !globalThis.trainerPage.typing) return;
+    globalThis.trainerPage.typing.typed = (text, caret) => {
+        Module._trainerPageTyped(stringToNewUTF8(text), caret);
+    };
+});
+// clang-format on
+
+}  // namespace
+
+// Takes the page's copy of the text (made by stringToNewUTF8) and frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE void trainerPageTyped(char *text, int caret)
+{
+    const QString typed = takeString(text);
+    if (pageTyped) pageTyped(typed, caret);
+}
+#endif
+
+void startTypingOnPage(const QString &text, int caret, bool multiline)
+{
+#ifdef Q_OS_WASM
+    startPageField(text.toUtf8().constData(), caret, multiline ? 1 : 0);
+#else
+    Q_UNUSED(text);
+    Q_UNUSED(caret);
+    Q_UNUSED(multiline);
+#endif
+}
+
+void keepTypingOnPage(const QString &text, int caret)
+{
+#ifdef Q_OS_WASM
+    keepPageField(text.toUtf8().constData(), caret);
+#else
+    Q_UNUSED(text);
+    Q_UNUSED(caret);
+#endif
+}
+
+void stopTypingOnPage()
+{
+#ifdef Q_OS_WASM
+    stopPageField();
+#endif
+}
+
+void onTypingOnPage(std::function<void(const QString &text, int caret)> typed)
+{
+#ifdef Q_OS_WASM
+    pageTyped = std::move(typed);
+    connectPageField();
+#else
+    Q_UNUSED(typed);
 #endif
 }

@@ -78,3 +78,17 @@ void onPageActivation(std::function<bool(int id)> activate);
 // Puts `fragment` into the page's address (without reloading it or adding a step to the
 // browser's history), so that the address bar shows the link; nothing on a desktop.
 void setPageFragment(const QString &fragment);
+
+// Marks a step of the start-up for the page's timing (performance.mark in the browser, read
+// by the start-up benchmark); nothing on a desktop.
+void markStartupStep(const char *name);
+
+// The page's typing field (toolkit/pagetyping.h), in the browser; nothing on a desktop.
+// startTypingOnPage() focuses it with a text box's text and caret (a <textarea> for a box of
+// several lines), keepTypingOnPage() gives it the box's text and caret after the box changed,
+// stopTypingOnPage() gives the focus back to the window (the on-screen keyboard goes), and
+// `typed` is called with the field's text and caret each time the browser changed them.
+void startTypingOnPage(const QString &text, int caret, bool multiline);
+void keepTypingOnPage(const QString &text, int caret);
+void stopTypingOnPage();
+void onTypingOnPage(std::function<void(const QString &text, int caret)> typed);

@@ -8,6 +8,7 @@
 #include "toolkit/form.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/pagemirror.h"
+#include "toolkit/pagetyping.h"
 #include "toolkit/platform.h"
 #include "toolkit/pupilinput.h"
 #include "toolkit/version.h"
@@ -25,6 +26,7 @@ TrainerApplication::TrainerApplication(int &argc, char **argv) : QApplication(ar
     if (qtTexts->load(QStringLiteral(":/translations/qtbase_ru.qm"))) installTranslator(qtTexts);
     installAccessibility();
     installPageMirror();
+    installPageTyping();
     installFocusRing();
     installKeyboardRules();
 }
