@@ -15,8 +15,9 @@ const web = require("./weblib.cjs");
 const {waitForOfflineCopy} = require("./offline.cjs");
 
 // The page's marks on the way to the first frame, in order (packaging/web/index.html.in).
-const PHASES = ["program-compiled", "program-instantiated", "main-started", "first-window-shown",
-                "first-window-frame"];
+// The trainer marks two more inside main() (toolkit/platform.h); a page without them skips them.
+const PHASES = ["program-compiled", "program-instantiated", "main-started", "fonts-registered", "first-windows-built",
+                "first-window-shown", "first-window-frame"];
 
 const [trainerSite, bareSite, runsText] = process.argv.slice(2);
 const runs = Number(runsText) || 5;
@@ -67,7 +68,7 @@ async function measure(site) {
 // Where the time went: the median of each step (from the mark before it), ms.
 function steps(marks) {
     let before = 0;
-    return PHASES.map(name => {
+    return PHASES.filter(name => marks.every(m => Number.isFinite(m[name]))).map(name => {
         const at = median(marks.map(m => m[name]));
         const step = `${name} +${Math.round(at - before)}`;
         before = at;

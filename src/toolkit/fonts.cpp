@@ -2,6 +2,8 @@
 // The installed fonts that stand in for the Windows fonts the forms name.
 #include "fonts.h"
 
+#include "toolkit/platform.h"
+
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
@@ -31,6 +33,12 @@ void installFontSubstitutes()
     while (builtIn.hasNext()) QFontDatabase::addApplicationFont(builtIn.next());
     for (const FontSubstitute &f : fontSubstitutes())
         QFont::insertSubstitution(QLatin1String(f.family), QLatin1String(f.substitute));
+    // The default and fallback fonts of Qt's browser platform, which the web build's Qt leaves
+    // out (scripts/web-qt.sh): message boxes and tooltips draw in Arial's stand-in there.
+    if (runsInPage()) {
+        for (const char *family : {"Bitstream Vera Sans", "DejaVu Sans"})
+            QFont::insertSubstitution(QLatin1String(family), QStringLiteral("Liberation Sans"));
+    }
 }
 
 QString installedFamily(const QString &family)
