@@ -72,10 +72,9 @@ namespace {
 
 // Qt spaces the lines of a text by the font's height and its line gap; the forms were drawn
 // for lines spaced by the height alone, so a label of two lines may be a few pixels short of
-// them and its last line lose the bottom of its letters. Such a label grows to hold its lines:
-// downwards, or upwards where its text keeps to its bottom edge, so that it covers nothing
-// drawn above it (a centred text moves down by half the growth). A label that fills its box
-// with a colour keeps its box.
+// them and its last line lose the bottom of its letters. Such a label grows to hold its lines,
+// away from the edge its text keeps to (both ways where the text is centred), so that the text
+// stays where it was drawn. A label that fills its box with a colour keeps its box.
 void growLabelsToTheirLines(QWidget *window)
 {
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -87,10 +86,14 @@ void growLabelsToTheirLines(QWidget *window)
         const int missing = label->fontMetrics().boundingRect(room, flags, text).height() - room.height();
         if (missing <= 0) continue;
         QRect box = label->geometry();
-        if (label->alignment() & Qt::AlignBottom)
+        if (label->alignment() & Qt::AlignBottom) {
             box.setTop(box.top() - missing);
-        else
+        } else if (label->alignment() & Qt::AlignVCenter) {
+            box.setTop(box.top() - missing / 2);
+            box.setBottom(box.bottom() + (missing - missing / 2));
+        } else {
             box.setBottom(box.bottom() + missing);
+        }
         label->setGeometry(box);
     }
 }

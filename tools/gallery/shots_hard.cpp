@@ -8,7 +8,8 @@
 #include "toolkit/speakerbutton.h"
 #include "shell/levelchooser.h"
 
-// The hard-level window in its states: ready, asking, wrong answer, answered, end screen
+// The hard-level window in its states: ready, asking, wrong answer (with the keyboard hint too),
+// answered, end screen
 // (block 9, "In the Bath!", whose third word has three blanks in its shuffled line).
 void shootHard(Gallery &gallery)
 {
@@ -26,6 +27,10 @@ void shootHard(Gallery &gallery)
     TSpeakerButton::setSpeaksAfterRightAnswers(false);
     gallery.shoot(Hard, QStringLiteral("hard-wrong-speaker-off"));
     TSpeakerButton::setSpeaksAfterRightAnswers(true);
+    // A Russian word, checked: the wrong verdict and the keyboard hint, each of two lines.
+    Hard->Edit1->setText(QStringLiteral("ванная"));
+    Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-wrong-layout-hint"));
 
     Hard->Edit1->setText(QStringLiteral("bathroom"));
     Hard->Button1->click();
