@@ -90,7 +90,6 @@ public:
     PageTyping() : QObject(qApp)
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
-        qApp->installEventFilter(this);
         onTypingOnPage([this](const QString &text, int caret) {
             if (m_box) typeIntoBox(m_box, text, caret);
         });
@@ -100,14 +99,17 @@ public:
     // page's field lost the focus when the pupil tapped elsewhere in the window).
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_box && watched == m_box && event->type() == QEvent::MouseButtonRelease) startTyping();
+        if (watched == m_box && event->type() == QEvent::MouseButtonRelease) startTyping();
         return false;
     }
 
 private:
     void follow(QWidget *now)
     {
-        if (m_box) disconnect(m_box, nullptr, this, nullptr);
+        if (m_box) {
+            disconnect(m_box, nullptr, this, nullptr);
+            m_box->removeEventFilter(this);
+        }
         m_box = takesTypedText(now) ? now : nullptr;
         if (!m_box) {
             stopTypingOnPage();
@@ -120,6 +122,7 @@ private:
             connect(plain, &QPlainTextEdit::textChanged, this, &PageTyping::keepInStep);
             connect(plain, &QPlainTextEdit::cursorPositionChanged, this, &PageTyping::keepInStep);
         }
+        now->installEventFilter(this);
         startTyping();
     }
 

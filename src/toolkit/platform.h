@@ -15,7 +15,9 @@ class QWidget;
 // guards the opening: where it fails (no display, or one that cannot be reached), the
 // pupil's teacher reads one sentence on the error output and the program ends with exit
 // code 1, instead of Qt's page of plugin messages and an abort. Returns false when the
-// program must end at once.
+// program must end at once. In the browser it also leaves Qt without an input context of its
+// own, since the page's typing field takes the text of on-screen keyboards
+// (toolkit/pagetyping.h).
 bool guardWindowSystemStart();
 
 // Ends the guard once the application object is built; later messages go their usual way.
