@@ -13,6 +13,7 @@
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
+#include "toolkit/spacedlabel.h"
 #include "wordbanks/blocktable.h"
 
 #include <QRegularExpression>
@@ -53,7 +54,11 @@ QString captionFault(const QWidget *w)
         // Lines below one another must all be inside the box, the last one's letters whole.
         if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) {
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect lines = metrics.boundingRect(label->contentsRect(), flags, label->text());
+            // A label with its own line height: its letters, where it draws them.
+            const auto *spaced = qobject_cast<const TSpacedLabel *>(label);
+            const QRect lines = spaced && spaced->lineHeight() > 0
+                                    ? spaced->inkRect()
+                                    : metrics.boundingRect(label->contentsRect(), flags, label->text());
             if (!label->contentsRect().contains(lines))
                 return QStringLiteral("\"%1\" is taller than its box (%2 px of lines in %3 px)")
                     .arg(label->text().simplified())

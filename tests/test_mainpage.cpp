@@ -3,7 +3,11 @@
 
 #include "support/trainertest.h"
 
+#include <QScopeGuard>
+
 #include "toolkit/handover.h"
+#include "toolkit/spacedlabel.h"
+#include "toolkit/windowscale.h"
 #include "toolkit/version.h"
 #include "shell/about.h"
 #include "shell/mainpage.h"
@@ -23,6 +27,56 @@ private slots:
         QCOMPARE(caption(Form1, "Label2").count(QLatin1Char('\n')), 1);
         // The picture is cut at its box.
         QCOMPARE(control(Form1, "Image1")->size(), QSize(336, 211));
+    }
+
+    // The title's lines stand 29 px apart, drawn as a label of rich text with that fixed line
+    // height draws them, at every window scale.
+    void titleDrawsItsLinesAsRichTextDoes_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("designed size") << qreal(1);
+        QTest::newRow("smaller window") << qreal(0.8);
+        QTest::newRow("smallest window") << smallestWindowScale;
+    }
+
+    void titleDrawsItsLinesAsRichTextDoes()
+    {
+        QFETCH(qreal, scale);
+        setWindowScale(scale);
+        const auto backToOne = qScopeGuard([] { setWindowScale(1); });
+        const auto *title = qobject_cast<TSpacedLabel *>(control(Form1, "Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->lineHeight(), 29);
+        QVERIFY(title->text().contains(QLatin1Char('\n')));
+        QFont font = title->font();
+        font.setPixelSize(scaledFontSize(24));
+        const QSize box = scaled(QSize(298, 116));
+
+        TSpacedLabel plain;
+        plain.setText(title->text());
+        plain.setLineHeight(title->lineHeight());
+        QLabel rich;
+        QString lines = title->text().toHtmlEscaped();
+        lines.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
+        rich.setText(QStringLiteral("<p style=\"white-space:pre; line-height:%1px; -qt-line-height-type:fixed; "
+                                    "margin:0\">%2</p>")
+                         .arg(scaled(29))
+                         .arg(lines));
+        rich.setTextFormat(Qt::RichText);
+        QImage drawn[2];
+        QLabel *labels[2] = {&plain, &rich};
+        for (int i = 0; i < 2; ++i) {
+            labels[i]->setFont(font);
+            labels[i]->setFixedSize(box);
+            drawn[i] = QImage(box, QImage::Format_ARGB32_Premultiplied);
+            drawn[i].fill(Qt::yellow);
+            labels[i]->render(&drawn[i], QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        QVERIFY(drawn[0] != QImage(box, QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(drawn[0], drawn[1]);
+        // Its letters stay inside its box.
+        plain.setFixedSize(box);
+        QVERIFY(plain.rect().contains(plain.inkRect()));
     }
 
     // START always leads to the module chooser, also when a module was chosen before.

@@ -35,34 +35,49 @@ async function firstFrame(page, url) {
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function measure(site) {
-    const server = await web.serve(site);
-    const cold = [];
-    const cached = [];
+// One cold start and one from the offline copy of `site`, in a fresh profile.
+async function measureOnce(server, site) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-bench-"));
+    const browser = await web.launch(profile);
     try {
+        let page = await browser.newPage();
+        await page.setViewport({width: 1100, height: 760});
+        const cold = await firstFrame(page, server.url);
+        const copies = await waitForOfflineCopy(page);
+        if (!(copies.length === 1 && copies[0].complete)) throw new Error("no offline copy of " + site + ": " + JSON.stringify(copies));
+        await page.close();
+        page = await browser.newPage();
+        await page.setViewport({width: 1100, height: 760});
+        const cached = await firstFrame(page, server.url);
+        await page.close();
+        return {cold, cached};
+    } finally {
+        await browser.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    }
+}
+
+// The sites' starts taken in turns, each site first every other time, so that a machine that
+// slows down or speeds up during the run weighs on both alike; after one start of each that
+// is not counted, which pays for reading the browser and the sites from the disk.
+async function measure(sites) {
+    const servers = await Promise.all(sites.map(site => web.serve(site)));
+    const results = sites.map(() => ({cold: [], cached: []}));
+    try {
+        for (let i = 0; i < sites.length; ++i) await measureOnce(servers[i], sites[i]);
         for (let run = 0; run < runs; ++run) {
-            const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-bench-"));
-            const browser = await web.launch(profile);
-            try {
-                let page = await browser.newPage();
-                await page.setViewport({width: 1100, height: 760});
-                cold.push(await firstFrame(page, server.url));
-                const copies = await waitForOfflineCopy(page);
-                if (!(copies.length === 1 && copies[0].complete)) throw new Error("no offline copy of " + site + ": " + JSON.stringify(copies));
-                await page.close();
-                page = await browser.newPage();
-                await page.setViewport({width: 1100, height: 760});
-                cached.push(await firstFrame(page, server.url));
-                await page.close();
-            } finally {
-                await browser.close();
-                fs.rmSync(profile, {recursive: true, force: true});
+            const order = sites.map((_, i) => i);
+            if (run % 2) order.reverse();
+            for (const i of order) {
+                const {cold, cached} = await measureOnce(servers[i], sites[i]);
+                results[i].cold.push(cold);
+                results[i].cached.push(cached);
             }
         }
     } finally {
-        await server.stop();
+        await Promise.all(servers.map(server => server.stop()));
     }
-    return {cold, cached};
+    return results;
 }
 
 // Where the time went: the median of each step (from the mark before it), ms.
@@ -128,8 +143,7 @@ async function dictationDelays(site) {
     const sorted = [...delays].sort((a, b) => a - b);
     console.log(`dictation: click to the word's start, ms (${delays.length} words): median ${Math.round(median(delays))}, ` +
                 `worst ${Math.round(sorted[sorted.length - 1])} (${delays.map(v => Math.round(v)).join(" ")})`);
-    const trainer = await measure(trainerSite);
-    const bare = await measure(bareSite);
+    const [trainer, bare] = await measure([trainerSite, bareSite]);
     const frame = marks => marks.map(m => m["first-window-frame"]);
     const show = values => values.map(v => Math.round(v)).join(" ");
     console.log("first frame after navigation, ms (" + runs + " runs each, median first):");

@@ -4,6 +4,7 @@
 #include "windowset.h"
 
 #include "toolkit/picture.h"
+#include "toolkit/sound.h"
 #include "toolkit/speakerbutton.h"
 #include "practice/normal.h"
 #include "practice/easy.h"
@@ -179,6 +180,7 @@ void showMainPage()
 void finishWindowSet()
 {
     if (!Form1) return;  // the window set is gone already
+    prepareSound();
     createRestOfWindowSet();
     for (TForm *w : windowSet()) {
         w->designNow();

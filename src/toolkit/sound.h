@@ -9,6 +9,11 @@
 
 class QString;
 
+// Gets ready, once the first window is on screen and before the pupil's first input, what
+// the first sound waits for: in the browser, the listening for the gestures that allow
+// sound, and the browser's voices asked for. Nothing elsewhere.
+void prepareSound();
+
 // Starts playing the sound resource at `resourcePath` (":/speech/hat") and returns at
 // once; a sound still playing stops first. Everything the playing needs is set up on the
 // first call, not at start-up. A path that names no resource plays nothing.

@@ -41,6 +41,8 @@ Speaker speaker()
 
 }  // namespace
 
+void prepareSound() {}
+
 void playSound(const QString &resourcePath)
 {
     if (const Player play = player()) play(resourcePath);

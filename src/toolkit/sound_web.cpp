@@ -67,7 +67,7 @@ EM_JS(void, playRecording, (const char *bytes, int size, double lead), {
 // clang-format on
 
 // The browser's speech synthesis with an English voice, British where there is one. The
-// voices arrive some time after the page loads, so they are asked for once at start; the page
+// voices arrive some time after they are first asked for, so that is done once early on; the page
 // can read what was said from globalThis.trainerSpeech.
 // clang-format off
 EM_JS(int, hasEnglishVoice, (), {
@@ -116,10 +116,16 @@ double mp3Lead(const QByteArray &bytes)
     return (576 + 529) / double(rates[version][rateIndex]);
 }
 
-// Before the first window shows, so that the very first click already unlocks.
-[[maybe_unused]] const bool unlockInstalled = (installSoundUnlock(), loadVoices(), true);
-
 }  // namespace
+
+// Not while the program starts: the first touch of the page's audio and speech costs as much
+// as building a window. The listening starts before any input reaches a window, so the first
+// gesture still finds it: a click's mousedown comes after the pointerdown that may start it.
+void prepareSound()
+{
+    installSoundUnlock();
+    loadVoices();
+}
 
 void playSound(const QString &resourcePath)
 {

@@ -12,6 +12,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+void prepareSound() {}
+
 void playSound(const QString &resourcePath)
 {
     QFile file(resourcePath);
