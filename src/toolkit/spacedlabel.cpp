@@ -4,11 +4,18 @@
 #include "toolkit/windowscale.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
-QStringList linesOf(const QString &text) { return text.split(QRegularExpression(QStringLiteral("\r?\n"))); }
+// Split by hand: a regular expression's first use costs the browser build as much as drawing
+// the title.
+QStringList linesOf(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return lines;
+}
 
 }  // namespace
 
