@@ -5,6 +5,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
+#include "toolkit/spacedlabel.h"
 #include "toolkit/windowscale.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ void growLabelsToTheirLines(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         const QString text = label->text();
         if (text.isEmpty() || label->autoFillBackground() || Qt::mightBeRichText(text)) continue;
+        // A label that spaces its lines itself is drawn for its box.
+        if (auto *spaced = qobject_cast<TSpacedLabel *>(label); spaced && spaced->lineHeight() > 0) continue;
         if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))) continue;
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
