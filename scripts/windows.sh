@@ -4,7 +4,9 @@
 # Builds the trainer for 64-bit Windows on Debian 12 and packs it: a folder with the program
 # (one static spelling-trainer.exe that needs only Windows' own DLLs) and its licences, that
 # folder as a ZIP, and an installer made with NSIS. Then starts the program under Wine, clicks
-# through it, and installs and uninstalls the installer silently (scripts/windows-smoke.sh).
+# through it, and installs and uninstalls the installer silently (scripts/windows-smoke.sh);
+# last, walks it by keyboard beside a UI Automation client under Debian 13's Wine and checks
+# what a screen reader is told (scripts/windows-screen-reader.sh).
 #
 # Installs what is missing from Debian (MinGW-w64, Wine, NSIS, ...). Qt for Windows is built
 # once from Debian's source package into a cache folder outside the repository
@@ -14,7 +16,9 @@
 #   build-windows/SpellingTrainer-<version>-windows-x64.zip
 #   build-windows/SpellingTrainer-<version>-windows-x64-setup.exe
 #   build-windows/smoke/        the smoke test's screenshots, and the worksheets it saved
-# Set TRAINER_WINDOWS_SMOKE=0 to build and pack only.
+#   build-windows/screen-reader/ what the UI Automation client heard (transcript.txt)
+# Set TRAINER_WINDOWS_SMOKE=0 to build and pack only, TRAINER_WINDOWS_SCREEN_READER=0 to leave
+# out the screen-reader walk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -102,6 +106,11 @@ ls -l "$program" "$out/$name.zip" "$out/$name-setup.exe"
 
 if [ "${TRAINER_WINDOWS_SMOKE:-1}" != 0 ]; then
     bash scripts/windows-smoke.sh "$stage" "$out/$name-setup.exe" "$cache/wine" "$out/smoke"
+    if [ "${TRAINER_WINDOWS_SCREEN_READER:-1}" != 0 ]; then
+        echo "== What a screen reader is told, under Wine"
+        bash scripts/windows-screen-reader.sh "$stage" "$out/program/uialistener.exe" \
+            "$out/program/src/wordbanks/blocks.json" "$cache" "$out/screen-reader"
+    fi
 fi
 echo
 echo "Portable folder as ZIP: $PWD/$out/$name.zip"

@@ -5,6 +5,7 @@
 #include "toolkit/form.h"
 #include "toolkit/pagemirror.h"
 #include "toolkit/picture.h"
+#include "toolkit/platform.h"
 #include "toolkit/qrcode.h"
 
 #include <QAccessible>
@@ -108,9 +109,10 @@ bool sayInWindow(QWidget *control, const QString &text)
 void sayNow(QWidget *control)
 {
     const QString text = spokenText(control);
+    if (!sayInWindow(control, text)) return;
     // In the browser the page reads it out as well.
-    PageMirror *mirror = PageMirror::current();
-    if (sayInWindow(control, text) && mirror) mirror->say(text);
+    if (PageMirror *mirror = PageMirror::current()) mirror->say(text);
+    announceOnPlatform(control->window(), text);
 }
 
 // Announcements that a typed letter brings (the keyboard hint) wait until the typing pauses: a

@@ -15,6 +15,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <oleauto.h>
+#include <uiautomationcore.h>
+#endif
 
 namespace {
 
@@ -225,10 +230,10 @@ void setPageFragment(const QString &fragment)
 QString layoutSwitchKeys()
 {
 #if defined(Q_OS_WIN)
-    return QStringLiteral("Alt+Shift");
+    return QStringLiteral("Alt+Shift или Win+Пробел");
 #elif defined(Q_OS_WASM)
     switch (static_cast<BrowserSystem>(browserSystemCode())) {
-    case BrowserSystem::Windows: return QStringLiteral("Alt+Shift");
+    case BrowserSystem::Windows: return QStringLiteral("Alt+Shift или Win+Пробел");
     case BrowserSystem::Mac: return QStringLiteral("Control+Пробел");
     case BrowserSystem::ChromeOS: return QStringLiteral("Ctrl+Пробел");
     // On-screen keyboards switch with the globe key.
@@ -395,5 +400,80 @@ void onTypingOnPage(std::function<void(const QString &text, int caret)> typed)
     connectPageField();
 #else
     Q_UNUSED(typed);
+#endif
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The parts of uiautomationcore.dll that announcements use, looked up at run time: the
+// notification event came with Windows 10 1709, and Wine's copy of the library may lack it.
+struct UiAutomationCalls {
+    using HostProviderFromHwnd = HRESULT(WINAPI *)(HWND, IRawElementProviderSimple **);
+    using RaiseNotification = HRESULT(WINAPI *)(IRawElementProviderSimple *, int kind, int processing, BSTR, BSTR);
+    using RaisePropertyChanged = HRESULT(WINAPI *)(IRawElementProviderSimple *, PROPERTYID, VARIANT, VARIANT);
+
+    UiAutomationCalls()
+    {
+        HMODULE library = LoadLibraryW(L"uiautomationcore.dll");
+        if (!library) return;
+        hostProvider = reinterpret_cast<HostProviderFromHwnd>(
+            reinterpret_cast<void *>(GetProcAddress(library, "UiaHostProviderFromHwnd")));
+        raiseNotification = reinterpret_cast<RaiseNotification>(
+            reinterpret_cast<void *>(GetProcAddress(library, "UiaRaiseNotificationEvent")));
+        raisePropertyChanged = reinterpret_cast<RaisePropertyChanged>(
+            reinterpret_cast<void *>(GetProcAddress(library, "UiaRaiseAutomationPropertyChangedEvent")));
+    }
+
+    HostProviderFromHwnd hostProvider = nullptr;
+    RaiseNotification raiseNotification = nullptr;
+    RaisePropertyChanged raisePropertyChanged = nullptr;
+};
+
+// Values of UI Automation's NotificationKind, NotificationProcessing and property ids.
+constexpr int notificationKindOther = 4;
+constexpr int notificationProcessingAll = 2;
+constexpr PROPERTYID valuePropertyId = 30045;
+
+BSTR newBstr(const QString &text)
+{
+    return SysAllocStringLen(reinterpret_cast<const OLECHAR *>(text.utf16()), UINT(text.size()));
+}
+
+}  // namespace
+#endif
+
+void announceOnPlatform(const QWidget *window, const QString &text)
+{
+#ifdef Q_OS_WIN
+    // Qt's bridge turns an alert into a system sound only. A notification of the window's
+    // own element is spoken by NVDA, Narrator and JAWS; "all" keeps each one queued in
+    // order, so the next announcement cannot drop a question or a verdict.
+    static const UiAutomationCalls uia;
+    const WId id = window ? window->internalWinId() : 0;
+    if (!id || !uia.hostProvider || text.isEmpty()) return;
+    IRawElementProviderSimple *provider = nullptr;
+    if (FAILED(uia.hostProvider(reinterpret_cast<HWND>(id), &provider)) || !provider) return;
+    BSTR display = newBstr(text);
+    if (uia.raiseNotification) {
+        BSTR activity = newBstr(QStringLiteral("SpellingTrainer.Announcement"));
+        uia.raiseNotification(provider, notificationKindOther, notificationProcessingAll, display, activity);
+        SysFreeString(activity);
+    } else if (uia.raisePropertyChanged) {
+        // Where there is no notification event, a change of the value is read out instead,
+        // as Qt's bridge does there.
+        VARIANT before;
+        VariantInit(&before);
+        VARIANT after;
+        VariantInit(&after);
+        after.vt = VT_BSTR;
+        after.bstrVal = display;
+        uia.raisePropertyChanged(provider, valuePropertyId, before, after);
+    }
+    SysFreeString(display);
+    provider->Release();
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(text);
 #endif
 }

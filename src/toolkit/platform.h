@@ -66,6 +66,11 @@ QString siteAddress();
 // The fragment of the address the page was opened with, without its "#"; empty on a desktop.
 QString pageFragment();
 
+// Hands an announcement (toolkit/accessibility.h) of a control in `window` to the platform's
+// screen readers where Qt's bridge does not carry it: on Windows a UI Automation
+// notification; nothing elsewhere, where the announcement's notification object is heard.
+void announceOnPlatform(const QWidget *window, const QString &text);
+
 // True where the program runs in a page (the browser).
 bool runsInPage();
 
