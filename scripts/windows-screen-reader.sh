@@ -11,9 +11,9 @@
 #   heard.txt        the client's own record, with the trees of the windows it was shown
 #   program.txt      what the program handed to UI Automation, in Wine's debug output
 #
-# Debian 12's Wine 8.0 cannot carry this: its UiaAddEvent answers E_NOTIMPL to every event,
-# its UiaClientsAreListening says no one listens, and walking a Qt window's children from
-# another process does not return. Debian 13's Wine 10.0 walks the trees and passes focus
+# Debian 12's Wine 8.0 cannot carry this: its UiaGetRootNode is a stub that ends the client,
+# its UiaAddEvent answers E_NOTIMPL to every event, its UiaClientsAreListening says no one
+# listens, and walking a Qt window's children from another process does not return. Debian 13's Wine 10.0 walks the trees and passes focus
 # events on between processes, so the walk runs under it: in a Debian 13 root of its own
 # (debootstrap, about 1.5 GB, made once in CACHE/trixie-wine). Wine 10's
 # UiaRaiseNotificationEvent, like 8.0's UiaRaiseAutomationPropertyChangedEvent, writes its
