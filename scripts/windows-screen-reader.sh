@@ -16,7 +16,7 @@
 # listens, and walking a Qt window's children from another process does not return. Debian 13's Wine 10.0 walks the trees and passes focus
 # events on between processes, so the walk runs under it: in a Debian 13 root of its own
 # (debootstrap, about 1.5 GB, made once in CACHE/trixie-wine). Wine 10's
-# UiaRaiseNotificationEvent, like 8.0's UiaRaiseAutomationPropertyChangedEvent, writes its
+# UiaRaiseNotificationEvent (8.0 has none) writes its
 # arguments to the debug output instead of passing them on; the walk reads them from there.
 #
 # Usage: windows-screen-reader.sh PROGRAM_FOLDER LISTENER_EXE BLOCKS_JSON CACHE OUTPUT_FOLDER

@@ -407,11 +407,11 @@ void onTypingOnPage(std::function<void(const QString &text, int caret)> typed)
 namespace {
 
 // The parts of uiautomationcore.dll that announcements use, looked up at run time: the
-// notification event came with Windows 10 1709, and Wine's copy of the library may lack it.
+// notification event came with Windows 10 1709 (Qt 6 needs 1809), and Wine 8's copy of the
+// library lacks it; there the announcement goes to the notification object alone.
 struct UiAutomationCalls {
     using HostProviderFromHwnd = HRESULT(WINAPI *)(HWND, IRawElementProviderSimple **);
     using RaiseNotification = HRESULT(WINAPI *)(IRawElementProviderSimple *, int kind, int processing, BSTR, BSTR);
-    using RaisePropertyChanged = HRESULT(WINAPI *)(IRawElementProviderSimple *, PROPERTYID, VARIANT, VARIANT);
 
     UiAutomationCalls()
     {
@@ -421,19 +421,15 @@ struct UiAutomationCalls {
             reinterpret_cast<void *>(GetProcAddress(library, "UiaHostProviderFromHwnd")));
         raiseNotification = reinterpret_cast<RaiseNotification>(
             reinterpret_cast<void *>(GetProcAddress(library, "UiaRaiseNotificationEvent")));
-        raisePropertyChanged = reinterpret_cast<RaisePropertyChanged>(
-            reinterpret_cast<void *>(GetProcAddress(library, "UiaRaiseAutomationPropertyChangedEvent")));
     }
 
     HostProviderFromHwnd hostProvider = nullptr;
     RaiseNotification raiseNotification = nullptr;
-    RaisePropertyChanged raisePropertyChanged = nullptr;
 };
 
-// Values of UI Automation's NotificationKind, NotificationProcessing and property ids.
+// Values of UI Automation's NotificationKind and NotificationProcessing.
 constexpr int notificationKindOther = 4;
 constexpr int notificationProcessingAll = 2;
-constexpr PROPERTYID valuePropertyId = 30045;
 
 BSTR newBstr(const QString &text)
 {
@@ -451,25 +447,13 @@ void announceOnPlatform(const QWidget *window, const QString &text)
     // order, so the next announcement cannot drop a question or a verdict.
     static const UiAutomationCalls uia;
     const WId id = window ? window->internalWinId() : 0;
-    if (!id || !uia.hostProvider || text.isEmpty()) return;
+    if (!id || !uia.hostProvider || !uia.raiseNotification || text.isEmpty()) return;
     IRawElementProviderSimple *provider = nullptr;
     if (FAILED(uia.hostProvider(reinterpret_cast<HWND>(id), &provider)) || !provider) return;
     BSTR display = newBstr(text);
-    if (uia.raiseNotification) {
-        BSTR activity = newBstr(QStringLiteral("SpellingTrainer.Announcement"));
-        uia.raiseNotification(provider, notificationKindOther, notificationProcessingAll, display, activity);
-        SysFreeString(activity);
-    } else if (uia.raisePropertyChanged) {
-        // Where there is no notification event, a change of the value is read out instead,
-        // as Qt's bridge does there.
-        VARIANT before;
-        VariantInit(&before);
-        VARIANT after;
-        VariantInit(&after);
-        after.vt = VT_BSTR;
-        after.bstrVal = display;
-        uia.raisePropertyChanged(provider, valuePropertyId, before, after);
-    }
+    BSTR activity = newBstr(QStringLiteral("SpellingTrainer.Announcement"));
+    uia.raiseNotification(provider, notificationKindOther, notificationProcessingAll, display, activity);
+    SysFreeString(activity);
     SysFreeString(display);
     provider->Release();
 #else

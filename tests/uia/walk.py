@@ -7,8 +7,7 @@ heard: the window that came to the foreground and each move of the focus, with i
 description, as tools/uialistener received them, and each announcement as a notification.
 
 Wine's UI Automation core does not pass notifications on to clients: its
-UiaRaiseNotificationEvent (and UiaRaiseAutomationPropertyChangedEvent, where the first is
-missing) writes its arguments to Wine's debug output and returns. Where the client heard no
+UiaRaiseNotificationEvent writes its arguments to Wine's debug output and returns. Where the client heard no
 notification, the announcements are therefore read from the program's debug output
 (WINEDEBUG=+timestamp,fixme+uiautomation): what the program handed to UI Automation, with
 Wine's time stamps, which are the client's clock. Wine cuts a text there after about 300
@@ -47,8 +46,7 @@ read_at = {HEARD: 0, TRACE: 0}
 transcript = open(TRANSCRIPT, "w", encoding="utf-8")
 
 TRACE_CALL = re.compile(
-    r'^(\d+)\.(\d+):[0-9a-f]+:fixme:uiautomation:(UiaRaiseNotificationEvent|UiaRaiseAutomationPropertyChangedEvent)'
-    r' \((.*)\): stub$')
+    r'^(\d+)\.(\d+):[0-9a-f]+:fixme:uiautomation:(UiaRaiseNotificationEvent) \((.*)\): stub$')
 WINE_STRING = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
 
 

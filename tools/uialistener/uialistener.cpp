@@ -200,7 +200,10 @@ Node step(Node from, int direction)
     return node;
 }
 
-void writeFocus(Node node);
+void writeFocus(Node node)
+{
+    write("focus\t" + property(node, nameProperty) + "\t" + descriptionOf(node) + "\t" + typeOf(node));
+}
 
 // Writes the tree under `node`, and its element that has the keyboard focus as a focus: the
 // one a screen reader reads when the window comes to the foreground.
@@ -216,11 +219,6 @@ void walk(Node node, int depth)
         api.release(child);
         child = next;
     }
-}
-
-void writeFocus(Node node)
-{
-    write("focus\t" + property(node, nameProperty) + "\t" + descriptionOf(node) + "\t" + typeOf(node));
 }
 
 void WINAPI onEvent(EventArgs *args, SAFEARRAY *data, BSTR)
