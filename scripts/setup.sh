@@ -23,6 +23,9 @@ packages=(
     poppler-utils zbar-tools
     # the house style of the code, checked by the test script
     clang-format
+    # the second compiler, which builds everything once more, and the fuzzers of the list
+    # readers: libFuzzer and the sanitizers' runtime, llvm-symbolizer for their reports
+    clang libclang-rt-14-dev llvm
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
     fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
     # validators the install test runs on the desktop entry and the AppStream metainfo

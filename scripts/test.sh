@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and runs every test; then builds
-# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more.
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more;
+# then builds everything with clang and fuzzes the readers of a teacher's list (tests/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,10 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$jobs"
 # The sanitizers' options (leaks, the suppressions in tests/lsan.supp) are in the test preset.
 ctest --preset sanitize --parallel "$jobs"
+
+echo "== Build everything with clang, warnings as errors; replay and fuzz the list readers"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$jobs"
+ctest --preset fuzz --parallel "$jobs"
+# What each fuzzer did: executions, coverage (cov: edges, ft: features), peak memory.
+grep -H -E "DONE|peak_rss" build-fuzz/tests/fuzz/*/fuzz.log | sed 's|^build-fuzz/tests/fuzz/||'

@@ -3,6 +3,7 @@
 // built-in lists, the gaps and misspellings a learner meets, and the layout the test windows
 // read.
 
+#include "support/questionchecks.h"
 #include "wordbanks/levels.h"
 #include "wordbanks/ownlevels.h"
 
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
-bool onlyLetters(const QString &s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), isLetter); }
 
 // An easy question's pattern with each run of "_" filled by the next of the comma-separated
 // parts of `filling`; empty when they do not match.
@@ -81,87 +78,6 @@ QStringList allWords()
     return words;
 }
 
-// Letters per word, sorted, with the places of everything that is not a letter.
-QStringList letterShape(const QString &s)
-{
-    QStringList out;
-    for (const QString &word : s.split(u' ')) {
-        QString letters, marks;
-        for (QChar c : word) {
-            if (isLetter(c)) letters += c;
-            marks += isLetter(c) ? QChar(u'.') : c;
-        }
-        std::sort(letters.begin(), letters.end());
-        out << letters + u'/' + marks;
-    }
-    return out;
-}
-
-// Whether all the letters of a word are one letter: no order of them differs from another.
-bool oneLetter(QString word)
-{
-    word.removeIf([](QChar c) { return !isLetter(c); });
-    return std::all_of(word.begin(), word.end(), [&word](QChar c) { return c == word[0]; });
-}
-
-// The fewest single-letter insertions, deletions, changes and swaps of neighbours that make
-// `a` into `b`.
-int editDistance(const QString &a, const QString &b)
-{
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = int(i);
-    for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i)
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    return d[a.size()][b.size()];
-}
-
-// A fault of an easy question for `word`, or nothing when it is valid.
-QString easyFault(const QString &word, const ChoiceQuestion &q)
-{
-    const qsizetype first = q.shown.indexOf(u'_');
-    const qsizetype last = q.shown.lastIndexOf(u'_');
-    if (first < 0 || last - first > 1) return QStringLiteral("gap of 1-2 letters expected: ") + q.shown;
-    if (q.shown.count(u'_') != last - first + 1) return QStringLiteral("gap in one run expected: ") + q.shown;
-    if (q.choices.size() != 3 || q.right < 1 || q.right > 3) return QStringLiteral("three choices expected");
-    const QString right = q.choices[q.right - 1];
-    if (q.shown.left(first) + right + q.shown.mid(last + 1) != word) return QStringLiteral("filling does not fit");
-    for (const QString &c : q.choices) {
-        if (!onlyLetters(c) || c.size() > 2) return QStringLiteral("not one or two letters: ") + c;
-        if (c[0].isUpper() != right[0].isUpper()) return QStringLiteral("case style differs: ") + c;
-    }
-    QSet<QString> small;
-    for (const QString &c : q.choices) small << c.toLower();
-    if (small.size() != 3) return QStringLiteral("choices not different: ") + q.choices.join(u',');
-    return {};
-}
-
-// A fault of a normal question for `word`, or nothing when it is valid.
-QString normalFault(const QString &word, const ChoiceQuestion &q)
-{
-    if (q.shown != QStringLiteral("слово")) return QStringLiteral("meaning not shown");
-    if (q.choices.size() != 3 || q.right < 1 || q.right > 3) return QStringLiteral("three choices expected");
-    if (q.choices[q.right - 1] != word) return QStringLiteral("right spelling changed");
-    QSet<QString> small;
-    for (const QString &c : q.choices) small << c.toLower();
-    if (small.size() != 3) return QStringLiteral("spellings not different: ") + q.choices.join(u',');
-    const QStringList words = word.split(u' ');
-    for (const QString &c : q.choices) {
-        const QStringList cWords = c.split(u' ');
-        if (cWords.size() != words.size()) return QStringLiteral("spacing changed: ") + c;
-        int changed = 0;
-        for (qsizetype k = 0; k < words.size(); ++k) changed += cWords[k] != words[k];
-        if (changed > 1) return QStringLiteral("more than one word changed: ") + c;
-        const int distance = editDistance(c, word);
-        if (c != word && (distance < 1 || distance > 2)) return QStringLiteral("not a near misspelling: ") + c;
-    }
-    return {};
-}
-
 }  // namespace
 
 class OwnLevelsTest : public QObject {
@@ -178,22 +94,16 @@ private slots:
             for (quint32 seed = 1; seed <= 12; ++seed) {
                 QRandomGenerator random(seed);
                 const ChoiceQuestion easy = makeEasyQuestion(word, random);
-                const QString easyProblem = easyFault(word, easy);
+                const QString easyProblem = easyQuestionFault(word, easy);
                 QVERIFY2(easyProblem.isEmpty(),
                          qPrintable(QStringLiteral("%1 (seed %2): %3").arg(word).arg(seed).arg(easyProblem)));
                 const ChoiceQuestion normal = makeNormalQuestion(word, QStringLiteral("слово"), random);
-                const QString normalProblem = normalFault(word, normal);
+                const QString normalProblem = normalQuestionFault(word, QStringLiteral("слово"), normal);
                 QVERIFY2(normalProblem.isEmpty(),
                          qPrintable(QStringLiteral("%1 (seed %2): %3").arg(word).arg(seed).arg(normalProblem)));
-                const QString answer = hardAnswer(word);
-                const QString shuffled = shuffledLetters(word, random);
-                QCOMPARE(letterShape(shuffled), letterShape(answer));
-                // Each word is shuffled: only a word of one letter over and over stays as it was.
-                const QStringList answerWords = answer.split(u' ');
-                const QStringList shuffledWords = shuffled.split(u' ');
-                for (qsizetype k = 0; k < answerWords.size(); ++k)
-                    QVERIFY2((shuffledWords[k] == answerWords[k]) == oneLetter(answerWords[k]),
-                             qPrintable(QStringLiteral("%1 -> %2").arg(answer, shuffled)));
+                const QString hardProblem = hardQuestionFault(hardAnswer(word), shuffledLetters(word, random));
+                QVERIFY2(hardProblem.isEmpty(),
+                         qPrintable(QStringLiteral("%1 (seed %2): %3").arg(word).arg(seed).arg(hardProblem)));
             }
     }
 
@@ -372,8 +282,49 @@ private slots:
             QCOMPARE(levels.normal[5 * g], pair.russian);
             QCOMPARE(levels.normal[5 * g + normalRight], pair.english);
             QCOMPARE(levels.hard[2 * g + 1], hardAnswer(pair.english));
-            QCOMPARE(letterShape(levels.hard[2 * g]), letterShape(hardAnswer(pair.english)));
+            QCOMPARE(hardQuestionFault(hardAnswer(pair.english), levels.hard[2 * g]), QString());
         }
+        QCOMPARE(ownLevelsFault(list.pairs, levels), QString());
+    }
+
+    // The check the fuzzer asks of every list it makes finds each kind of broken level.
+    void brokenLevelsAreFound_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("lines");  // what the line is changed to: none drops it
+        QTest::addColumn<QString>("fault");      // a part of what the check says
+        QTest::newRow("easy: right number off its range") << "easy" << 4 << QStringList{"4"} << "not a choice number";
+        QTest::newRow("easy: a gap too wide") << "easy" << 0 << QStringList{"c_ _"} << "pair 1 (cat): gap of 1-2";
+        QTest::newRow("easy: the end marker lost") << "easy" << 19 << QStringList{} << "ends before its end marker";
+        QTest::newRow("normal: the meaning changed") << "normal" << 0 << QStringList{"собака"} << "meaning not shown";
+        QTest::newRow("normal: a choice made the word") << "normal" << 1 << QStringList{"CAT"} << "pair 1 (cat)";
+        QTest::newRow("hard: a letter changed") << "hard" << 0 << QStringList{"tax"} << "letters or marks changed";
+        QTest::newRow("hard: not shuffled") << "hard" << 0 << QStringList{"cat"} << "not shuffled";
+        QTest::newRow("hard: a line after the end")
+            << "hard" << 7 << QStringList{"0", "extra"} << "1 lines after the end marker";
+        QTest::newRow("dictation: the answer changed")
+            << "dictation" << 3 << QStringList{"dgo"} << "pair 2 (dog): dictation not the meaning";
+    }
+
+    void brokenLevelsAreFound()
+    {
+        QFETCH(QString, level);
+        QFETCH(int, line);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, fault);
+        const OwnList list = parseOwnList(QStringLiteral("cat - кошка\ndog - собака\nhmm - хм"));
+        QVERIFY(list.ok());
+        OwnLevels levels = makeOwnLevels(list.pairs, 3);
+        QCOMPARE(ownLevelsFault(list.pairs, levels), QString());
+        QStringList &changed = level == u"easy"     ? levels.easy
+                               : level == u"normal" ? levels.normal
+                               : level == u"hard"   ? levels.hard
+                                                    : levels.dictation;
+        changed.removeAt(line);
+        for (qsizetype k = 0; k < lines.size(); ++k) changed.insert(line + k, lines[k]);
+        const QString found = ownLevelsFault(list.pairs, levels);
+        QVERIFY2(found.contains(fault), qPrintable(found));
     }
 
     void noPairsGiveOnlyTheEnds()

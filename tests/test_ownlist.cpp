@@ -137,6 +137,8 @@ private slots:
         QTest::newRow("Russian first in columns") << "мороженое\tice cream" << QStringList{"ice cream|мороженое|1"};
         QTest::newRow("orders mixed") << "cat - кошка\nсобака - dog" << QStringList{"cat|кошка|1", "dog|собака|2"};
         QTest::newRow("Latin on both sides keeps its order") << "cat - kitten" << QStringList{"cat|kitten|1"};
+        QTest::newRow("byte order marks of two programs")
+            << QString(2, QChar(0xFEFF)) + "cat - кошка" << QStringList{"cat|кошка|1"};
         // A first line that names the columns is skipped.
         QTest::newRow("header English;Russian") << "English;Russian\ncat;кошка" << QStringList{"cat|кошка|2"};
         QTest::newRow("header Слово, Перевод") << "# урок 1\nСлово\tПеревод\ncat\tкошка" << QStringList{"cat|кошка|3"};
@@ -198,6 +200,10 @@ private slots:
         QTest::newRow("delete") << "cat - кошка\u007F" << 1 << "U+007F";
         QTest::newRow("C1 control") << "cat - \u0085кошка" << 1 << "U+0085";
         QTest::newRow("escape in a comment") << "# \u001B[31m\ncat - кошка" << 1 << "U+001B";
+        QTest::newRow("half of a character beyond the basic plane")
+            << "cat - кошка\ndog - собака " + QString(QChar(0xD83D)) << 2
+            << "Строка 2: повреждённый знак U+D83D: от него осталась половина. Удалите его.";
+        QTest::newRow("the other half alone") << QString(QChar(0xDE3A)) + "cat - кошка" << 1 << "U+DE3A";
         QTest::newRow("a quote that never closes")
             << "cat;кошка\ndog;\"собака\nbig;большой" << 2 << "кавычка «\"» открыта, но не закрыта";
         QTest::newRow("a quote that never closes, no separator") << "\"cat - кошка" << 1 << "кавычка «\"» открыта";
@@ -273,6 +279,9 @@ private slots:
                                << "";
         QTest::newRow("byte order mark dropped") << "\xEF\xBB\xBF" + cat << txt << "cat - кошка\n"
                                                  << "";
+        // Read exactly after the first mark, in UTF-8 as in UTF-16, so that saving keeps the text.
+        QTest::newRow("a second byte order mark kept")
+            << "\xEF\xBB\xBF\xEF\xBB\xBF" + cat << txt << QChar(0xFEFF) + QStringLiteral("cat - кошка\n") << "";
         QTest::newRow("largest") << QByteArray(ownlist::maxFileBytes, 'a') << txt
                                  << QString(ownlist::maxFileBytes, u'a') << "";
         QTest::newRow("too large") << QByteArray(ownlist::maxFileBytes + 1, 'a') << txt << ""
@@ -427,6 +436,7 @@ private slots:
         QTest::newRow("forty pairs") << QString::fromUtf8(fortyPairs) << "#";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("a byte order mark first") << QChar(0xFEFF) + QStringLiteral("cat - kitten") << "";
     }
 
     void linksCarryTheText()

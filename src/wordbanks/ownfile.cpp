@@ -61,12 +61,7 @@ Fault decodeUtf16(QByteArrayView bytes, bool bigEndian, QString &text)
         const char *unit = bytes.data() + 2 * k;
         text[k] = QChar(bigEndian ? qFromBigEndian<quint16>(unit) : qFromLittleEndian<quint16>(unit));
     }
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate())
-            ++k;
-        else if (text[k].isSurrogate())
-            return Fault::Damaged;
-    }
+    if (ownlist::loneSurrogate(text) >= 0) return Fault::Damaged;
     return text.contains(QChar(0)) ? Fault::Binary : Fault::None;
 }
 
@@ -103,7 +98,10 @@ bool mostlyUtf8(const QString &decoded)
 Fault decode(QByteArrayView bytes, QString &text)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // The bytes after the mark exactly: a second mark stays, as it does in UTF-16, so
+        // that a file saved again reads back the same.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         text = utf8.decode(bytes.sliced(3));
         if (utf8.hasError()) return Fault::Damaged;
         return text.contains(QChar(0)) ? Fault::Binary : Fault::None;

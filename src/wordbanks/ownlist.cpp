@@ -197,12 +197,13 @@ QString englishFault(const QString &english)
 
 enum class TextFault { None, Binary, NotUtf8 };
 
-// Decodes UTF-8 bytes, a byte order mark at the start dropped.
-TextFault decodeText(QByteArray bytes, QString &text)
+// Decodes UTF-8 bytes exactly: a byte order mark at the start stays, so that a link gives back
+// the very text it was made of (the list's reading skips the mark).
+TextFault decodeText(const QByteArray &bytes, QString &text)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     if (bytes.contains('\0')) return TextFault::Binary;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
     if (decoder.hasError()) return TextFault::NotUtf8;
     return TextFault::None;
@@ -273,7 +274,9 @@ OwnList parseOwnList(const QString &text)
     std::vector<int> swapped;  // lines read Russian side first
     bool moreColumns = false;
     bool firstLine = true;
-    const QStringView all = QStringView(text).startsWith(u'\uFEFF') ? QStringView(text).mid(1) : QStringView(text);
+    // Byte order marks at the start, one from each program that added its own.
+    QStringView all = text;
+    while (all.startsWith(u'\uFEFF')) all = all.mid(1);
     int number = 0;
     for (QStringView view : all.split(u'\n')) {
         ++number;
@@ -282,6 +285,9 @@ OwnList parseOwnList(const QString &text)
             if (isHiddenMark(c.unicode()))
                 return fail(number,
                             QStringLiteral("невидимый управляющий знак %1. Удалите его.").arg(hex(c.unicode())));
+        if (const qsizetype half = ownlist::loneSurrogate(view); half >= 0)
+            return fail(number, QStringLiteral("повреждённый знак %1: от него осталась половина. Удалите его.")
+                                    .arg(hex(view[half].unicode())));
         const QString line = view.toString();
         const QString trimmed = singleSpaced(line);
         if (trimmed.startsWith(u'#')) {
@@ -379,6 +385,17 @@ OwnText ownListFromFragment(const QString &fragment)
     case TextFault::None: break;
     }
     return result;
+}
+
+qsizetype ownlist::loneSurrogate(QStringView text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate())
+            ++k;
+        else if (text[k].isSurrogate())
+            return k;
+    }
+    return -1;
 }
 
 bool carriesOwnList(const QString &fragment) { return fragment.startsWith(fragmentKey); }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 namespace ownlist {
@@ -16,6 +17,10 @@ inline constexpr int maxSideLength = 30;              // characters on either si
 inline constexpr qsizetype maxFileBytes = 64 * 1024;  // a file, and the text a link unpacks to
 inline constexpr qsizetype maxFragmentLength = 16 * 1024;
 inline constexpr qsizetype maxTitleLength = 80;  // characters of a list's title kept
+
+// Where a text holds half of a character beyond the basic plane without its other half (text
+// cut inside such a character, or pasted from a program that broke it), or -1.
+qsizetype loneSurrogate(QStringView text);
 
 }  // namespace ownlist
 
