@@ -243,6 +243,8 @@ private slots:
         QTest::newRow("Russian letters on the English side")
             << QStringLiteral("# животные\ncat - кошка\nсобака - пёс") << 3 << QStringLiteral("Строка 3:");
         QTest::newRow("markup stays text") << QStringLiteral("<b>cat</b> - кошка") << 1 << QStringLiteral("<");
+        QTest::newRow("half a character pasted") << QStringLiteral("cat - кошка\ndog - собака ") + QChar(0xD83D) << 2
+                                                 << QStringLiteral("Строка 2: повреждённый знак U+D83D");
         QTest::newRow("nothing to play") << QStringLiteral("# пока пусто\n\n") << 0
                                          << QStringLiteral("нет ни одной пары");
     }

@@ -30,6 +30,11 @@ void shootOwnWords(Gallery &gallery)
     OwnWords->EasyButton->click();
     gallery.shoot(OwnWords, QStringLiteral("ownwords-refused"));
 
+    // Half of an emoji, as a broken clipboard on Windows can paste it: shown, named, refused.
+    OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nsmile - улыбка ") + QChar(0xD83D));
+    OwnWords->EasyButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("ownwords-refused-broken-character"));
+
     // Opened through «Открыть…» and its dialog, as a teacher opens them.
     for (const auto &[file, shot] : {std::pair{"notepad-ansi.txt", "ownwords-file-windows-1251"},
                                      std::pair{"russian-first.txt", "ownwords-file-russian-first"},
