@@ -27,6 +27,6 @@ for target in "${targets[@]}"; do
     "build-fuzz/tests/fuzz/fuzz_$target" -merge=1 -max_len=8192 "tests/fuzz/corpus/$target" "$work/found" \
         >"$work/merge.log" 2>&1
     after=$(find "tests/fuzz/corpus/$target" -type f | wc -l)
-    echo "corpus: $before -> $after inputs; $(grep -E "INITED" "$work/merge.log" | tail -n 1)"
+    echo "corpus: $before -> $after inputs; $(grep -E "MERGE-OUTER: .* new files" "$work/merge.log" | sed "s/MERGE-OUTER: //")"
 done
 echo "New inputs are in tests/fuzz/corpus (git status shows them): look them over and commit them."
