@@ -27,5 +27,7 @@ echo "== Build everything with clang, warnings as errors; replay and fuzz the li
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$jobs"
 ctest --preset fuzz --parallel "$jobs"
-# What each fuzzer did: executions, coverage (cov: edges, ft: features), peak memory.
-grep -H -E "DONE|peak_rss" build-fuzz/tests/fuzz/*/fuzz.log | sed 's|^build-fuzz/tests/fuzz/||'
+# What each fuzzer did: executions, coverage and features, inputs kept, failures.
+for log in build-fuzz/tests/fuzz/*/fuzz.log; do
+    echo "$(basename "$(dirname "$log")"): $(grep -E "^#[0-9]+: cov:" "$log" | tail -n 1)"
+done
