@@ -491,9 +491,10 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != Norma->Button2 && order.size() < 20);
-        // The speaker button comes last, after the window's own controls.
+        // The speaker button comes after the window's own controls, and the offer of the
+        // mistakes of the end display last.
         QCOMPARE(order, QStringList({"Button2", "Button3", "Button4", "Edit1", "RadioButton1", "RadioButton2",
-                                     "RadioButton3", "SpeakerButton"}));
+                                     "RadioButton3", "SpeakerButton", "MistakesButton"}));
     }
 };
 

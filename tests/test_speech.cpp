@@ -478,7 +478,8 @@ private slots:
         QVERIFY(said.words.isEmpty());
     }
 
-    // The speaker button comes after the window's own controls in the tab order, is named
+    // The speaker button comes after the window's own controls in the tab order (the offer of
+    // the mistakes, shown at the end display only, after it), is named
     // for screen readers, and says the question's word by space and by Return; before the
     // first question it says nothing.
     void speakerButtonByKeyboard_data()
@@ -486,13 +487,13 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("tabOrder");
         QTest::newRow("Easy") << QStringLiteral("Easy")
-                              << QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "Button1",
-                                             "Button2",      "Button3",      "SpeakerButton"};
-        QTest::newRow("Norma") << QStringLiteral("Norma")
-                               << QStringList{"Button2",      "Button3",      "Button4",      "Edit1",
-                                              "RadioButton1", "RadioButton2", "RadioButton3", "SpeakerButton"};
-        QTest::newRow("Hard") << QStringLiteral("Hard")
-                              << QStringList{"Edit1", "Button1", "Button2", "Button3", "SpeakerButton"};
+                              << QStringList{"RadioButton1", "RadioButton2", "RadioButton3",  "Button1",
+                                             "Button2",      "Button3",      "SpeakerButton", "MistakesButton"};
+        QTest::newRow("Norma") << QStringLiteral(
+            "Norma") << QStringList{"Button2",      "Button3",      "Button4",       "Edit1",         "RadioButton1",
+                                    "RadioButton2", "RadioButton3", "SpeakerButton", "MistakesButton"};
+        QTest::newRow("Hard") << QStringLiteral("Hard") << QStringList{"Edit1",   "Button1",       "Button2",
+                                                                       "Button3", "SpeakerButton", "MistakesButton"};
     }
 
     void speakerButtonByKeyboard()

@@ -46,6 +46,8 @@ TEasy::TEasy(QWidget *parent) : TTestWindow(parent)
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TEasy::RadioButton3Change);
     // Beside the word, clear of the instruction under it and the verdict over it.
     SpeakerButton = new TWordSpeaker(this, QPoint(600, 72));
+    setMistakesOffer(FirstTryLabel, MistakesButton);
+    connectHandler(MistakesButton, &QPushButton::clicked, this, &TEasy::MistakesButtonClick);
 }
 
 void TEasy::finishDesign()
@@ -65,13 +67,25 @@ void TEasy::Button1Click()
     // "Начать" or "Далее" with no block chosen does nothing.
 }
 
-// Shows the next group of the block's easy list, or the end display at the end marker.
+// Shows the next group of the block's easy list, or the end display at the end marker; in a
+// round of mistakes, the next question missed, or the end display once they are all asked.
 // A failed read or conversion leaves the rest undone, the caption included.
 void TEasy::showQuestion(qint32 block)
 {
     const TWordList &list = blockForm(block)->Legk;
     qint32 k;
-    if (easyInPairs(block)) {
+    if (Mistakes.inRound()) {
+        const std::optional<int> missed = Mistakes.nextOfRound();
+        if (!missed) {
+            Label1->hide();
+            setColor(questionColour);
+            showEnd();
+            Button1->setText(Check);
+            return;
+        }
+        // The same group as before, block 1's drawn variant included.
+        k = *missed;
+    } else if (easyInPairs(block)) {
         // Block 1 holds its groups in pairs asking the same word; show one of each pair at random.
         B = qint32(QRandomGenerator::global()->bounded(2));
         A = B == 0 ? 0 : groupSize;
@@ -89,26 +103,49 @@ void TEasy::showQuestion(qint32 block)
     setChoice(RadioButton3, list[k + 3]);
     TOTV = StrToInt(list[k + numberLine]);
     SpeakerButton->setWord(TOTV == 0 ? QString() : easySpokenWord(list[k], list[k + TOTV]));
-    if (easyInPairs(block)) L += 2;
+    if (easyInPairs(block) && !Mistakes.inRound()) L += 2;
 
     if (TOTV == 0) {
-        // End of run: praise and the picture in place of the question.
-        Edit1->hide();
-        Button1->hide();
-        for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->hide();
-        Image1->show();
-        Label1->setText(Praise);
-        placeAbove(Label1, Edit1);
-        Label1->show();
-        Label2->hide();
-        // Nothing on the end display leaves the window by one key press by accident.
-        Label1->setFocus();
-        announce(Label1);
+        showEnd();
     } else {
+        Mistakes.asked(k);
         announce(Edit1);
         RadioButton1->setFocus();
     }
     Button1->setText(Check);
+}
+
+// End of run: praise and the picture in place of the question, and the offer of the
+// questions missed.
+void TEasy::showEnd()
+{
+    SpeakerButton->setWord(QString());
+    Edit1->hide();
+    Button1->hide();
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->hide();
+    Image1->show();
+    Label1->setText(Praise);
+    placeAbove(Label1, Edit1);
+    Label1->show();
+    Label2->hide();
+    // Nothing on the end display leaves the window by one key press by accident.
+    Label1->setFocus();
+    announce(Label1);
+    offerMistakes();
+}
+
+// Работа над ошибками: the question controls again, and the first question missed.
+void TEasy::MistakesButtonClick()
+{
+    const qint32 block = unit2::I;
+    if (!blockForm(block)) return;
+    withdrawMistakesOffer();
+    Mistakes.startRound();
+    Image1->hide();
+    Edit1->show();
+    Button1->show();
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->show();
+    showQuestion(block);
 }
 
 // Judges the pupil's choice. Only a radio button that is checked now counts as a choice:
@@ -126,6 +163,7 @@ void TEasy::checkAnswer()
         ++J;
         SpeakerButton->rightAnswer();
     } else {
+        Mistakes.missed();
         Label1->setText(QStringLiteral("Неправильный ответ! Попробуй ещё раз!"));
         placeAbove(Label1, Edit1);
         Label1->show();
@@ -145,8 +183,12 @@ void TEasy::RadioButton2Change() { OTV = 2; }
 
 void TEasy::RadioButton3Change() { OTV = 3; }
 
-// A new run: block 1 draws from its first pair again.
-void TEasy::FormShow() { L = 0; }
+// A new run: block 1 draws from its first pair again, and no question is missed yet.
+void TEasy::FormShow()
+{
+    L = 0;
+    Mistakes.newRun();
+}
 
 // The end of the run, back to the start state for the next visit; the checked radio button,
 // OTV and the instruction stay as they are.

@@ -22,6 +22,8 @@ public:
     void RadioButton1Change();
     void RadioButton2Change();
     void RadioButton3Change();
+    // Работа над ошибками: a round of the questions missed, from the end display.
+    void MistakesButtonClick();
 
     QWidget *openingFocus() const override { return Button1; }
 
@@ -32,6 +34,7 @@ protected:
 
 private:
     void showQuestion(qint32 block);
+    void showEnd();
     void checkAnswer();
 };
 

@@ -66,6 +66,8 @@ THard::THard(QWidget *parent) : TTestWindow(parent)
     connectHandler(Button3, &QPushButton::clicked, this, &THard::Button3Click);
     // Right of the answer box, clear of the picture of the end screen.
     SpeakerButton = new TWordSpeaker(this, QPoint(468, 168));
+    setMistakesOffer(FirstTryLabel, MistakesButton);
+    connectHandler(MistakesButton, &QPushButton::clicked, this, &THard::MistakesButtonClick);
     // The word of a dictation again, wherever the focus is in the window.
     m_sayAgain = new QShortcut(QKeySequence(Qt::Key_F2), this);
     m_sayAgain->setEnabled(false);
@@ -102,30 +104,63 @@ void THard::loadStep(const TWordList &list)
     Label5->hide();
     Label2->hide();
     setColor(questionColour);
+    // Pair A of the list, or in a round of mistakes the next pair missed; past the last of
+    // those the round ends as the list does.
+    qint32 first = listlayout::pair(A);
+    if (Mistakes.inRound()) {
+        const std::optional<int> missed = Mistakes.nextOfRound();
+        if (!missed) {
+            TOTV = listlayout::endWord;
+            SpeakerButton->setWord(QString());
+            showEnd();
+            Button1->setText(Check);
+            return;
+        }
+        first = *missed;
+    }
     // The shuffled line is shown exactly as stored, its runs of blanks included.
-    setLabel1(list[listlayout::pair(A)]);
-    TOTV = list[listlayout::pair(A) + listlayout::rightWordLine];
+    setLabel1(list[first]);
+    TOTV = list[first + listlayout::rightWordLine];
     SpeakerButton->setWord(TOTV == listlayout::endWord ? QString() : spokenWord(TOTV));
     if (TOTV == listlayout::endWord) {
-        Image1->show();
-        Edit1->hide();
-        Label1->hide();
-        Button1->hide();
-        setLabel3(Praise);
-        Label4->hide();
-        updateLayoutHint();
-        // Nothing on the end display leaves the window by one key press by accident.
-        Label3->setFocus();
-        announce(Label3);
+        showEnd();
     } else if (m_dictation) {
+        Mistakes.asked(first);
         Edit1->setFocus();
         sayQuestion();
     } else {
+        Mistakes.asked(first);
         announce(Label1);
         Edit1->setFocus();
     }
     // Whatever the pupil typed meanwhile stays in Edit1 and answers the new word.
     Button1->setText(Check);
+}
+
+void THard::showEnd()
+{
+    Image1->show();
+    Edit1->hide();
+    Label1->hide();
+    Button1->hide();
+    setLabel3(Praise);
+    Label4->hide();
+    updateLayoutHint();
+    // Nothing on the end display leaves the window by one key press by accident.
+    Label3->setFocus();
+    announce(Label3);
+    offerMistakes();
+}
+
+// Работа над ошибками: the window as a new run shows it, and the first word missed.
+void THard::MistakesButtonClick()
+{
+    const TBlockForm *block = blockForm(unit2::I);
+    if (!block) return;
+    withdrawMistakesOffer();
+    Mistakes.startRound();
+    showQuestionControls();
+    loadStep(block->Slojn);
 }
 
 void THard::checkStep()
@@ -135,6 +170,7 @@ void THard::checkStep()
     QWidget *nextFocus = m_dictation ? static_cast<QWidget *>(Edit1) : Button1;
     // Exact comparison: same length, same characters; case and every blank count.
     if (OTV != TOTV) {
+        Mistakes.missed();
         setColor(wordWrongColour);
         Label2->show();
         announce(Label2);
@@ -202,6 +238,15 @@ void THard::updateLayoutHint()
 void THard::FormShow()
 {
     setDictation(unit2::I == ownDictationBlock);
+    showQuestionControls();
+    A = 0;
+    Mistakes.newRun();
+    // The caption of Button1 and the background are left as the end of the last run set them.
+}
+
+void THard::showQuestionControls()
+{
+    withdrawMistakesOffer();
     Edit1->show();
     Label1->show();
     Label2->hide();
@@ -210,15 +255,14 @@ void THard::FormShow()
     Label5->hide();
     Edit1->clear();
     setLabel1(QString());
-    A = 0;
     setLabel3(m_dictation ? DictationTaskLine : TaskLine);
     Label4->show();
-    // The caption of Button1 and the background are left as the end of the last run set them.
 }
 
 // What the end of a run resets; the rest waits for the next showing.
 void THard::FormHide()
 {
+    withdrawMistakesOffer();
     Edit1->clear();
     Label2->hide();
     setLabel1(QString());

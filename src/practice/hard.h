@@ -27,6 +27,8 @@ public:
     // Keeps OTV equal to the text of Edit1, and shows the keyboard hint while it holds a
     // Cyrillic letter.
     void Edit1Change();
+    // Работа над ошибками: a round of the words missed, from the end display.
+    void MistakesButtonClick();
 
     // No button is marked as the main button: Return in the answer box does nothing. In a
     // dictation the pupil stays in the answer box: Return there presses Button1.
@@ -44,6 +46,10 @@ protected:
 private:
     void loadStep(const class TWordList &list);
     void checkStep();
+    // The end screen: the praise headline, the picture, and the offer of the words missed.
+    void showEnd();
+    // The window as a run begins: the task line, the hint, an empty answer box and label.
+    void showQuestionControls();
     // Label1 sizes itself to its caption and stays centred on top of Edit1.
     void setLabel1(const QString &caption);
     // The task line, and the praise headline on the end screen.

@@ -50,6 +50,8 @@ TNorma::TNorma(QWidget *parent) : TTestWindow(parent)
     connectHandler(RadioButton3, &QRadioButton::toggled, this, &TNorma::RadioButton3Change);
     // Right of the Russian word, clear of the instruction over it and the answers under it.
     SpeakerButton = new TWordSpeaker(this, QPoint(724, 82));
+    setMistakesOffer(FirstTryLabel, MistakesButton);
+    connectHandler(MistakesButton, &QPushButton::clicked, this, &TNorma::MistakesButtonClick);
 }
 
 void TNorma::finishDesign()
@@ -83,10 +85,21 @@ void TNorma::loadQuestion()
     setColor(questionColour);
     Button4->setText(Check);
 
-    // Group J of the list: the word, three spellings, the number of the right one. A read
-    // past the end or a number line that is no number throws and ends the click here.
+    // Group J of the list, or in a round of mistakes the next group missed: the word, three
+    // spellings, the number of the right one. A read past the end or a number line that is
+    // no number throws and ends the click here.
+    qint32 first = listlayout::group(J);
+    if (Mistakes.inRound()) {
+        const std::optional<int> missed = Mistakes.nextOfRound();
+        if (!missed) {
+            TOTV = 0;
+            SpeakerButton->setWord(QString());
+            endRun();
+            return;
+        }
+        first = *missed;
+    }
     const TWordList &list = block->Norm;
-    const qint32 first = listlayout::group(J);
     setQuestion(Edit1, list[first]);
     setChoice(RadioButton1, list[first + 1]);
     setChoice(RadioButton2, list[first + 2]);
@@ -97,6 +110,7 @@ void TNorma::loadQuestion()
     if (TOTV == 0) {
         endRun();
     } else {
+        Mistakes.asked(first);
         announce(Edit1);
         RadioButton1->setFocus();
     }
@@ -121,6 +135,22 @@ void TNorma::endRun()
     // Nothing on the end display leaves the window by one key press by accident.
     Label1->setFocus();
     announce(Label1);
+    offerMistakes();
+}
+
+// Работа над ошибками: the groups answered wrong, judged and counted as a run of their own.
+void TNorma::MistakesButtonClick()
+{
+    if (!blockForm(unit2::I)) return;
+    withdrawMistakesOffer();
+    Mistakes.startRound();
+    J = 0;
+    A = 0;
+    Image1->hide();
+    Edit1->show();
+    Button4->show();
+    for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) button->show();
+    loadQuestion();
 }
 
 void TNorma::checkAnswer()
@@ -140,6 +170,7 @@ void TNorma::checkAnswer()
         SpeakerButton->rightAnswer();
     } else {
         // The wrong choice stays selected; the right spelling is not given away.
+        Mistakes.missed();
         say(QStringLiteral("Неправильный ответ!"));
         Label1->show();
         setColor(WrongColour);
@@ -178,6 +209,7 @@ void TNorma::FormShow()
 {
     A = 0;
     J = 0;
+    Mistakes.newRun();
 }
 
 // The end of the run, back to the start state for the next visit. Label2 stays as it is, the

@@ -24,6 +24,8 @@ public:
     void RadioButton1Change();
     void RadioButton2Change();
     void RadioButton3Change();
+    // Работа над ошибками: a round of the words answered wrong, from the end display.
+    void MistakesButtonClick();
 
     QWidget *openingFocus() const override { return Button4; }
 

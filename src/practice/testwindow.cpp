@@ -5,6 +5,9 @@
 #include "practice/practice.h"
 #include "practice/speaking.h"
 
+#include "toolkit/accessibility.h"
+
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,5 +26,41 @@ void TTestWindow::endChoiceRun(const ChoiceRun &run)
     }
     run.verdict->hide();
     run.picture->hide();
+    withdrawMistakesOffer();
     SpeakerButton->setWord(QString());
+}
+
+void TTestWindow::setMistakesOffer(QLabel *line, QPushButton *button)
+{
+    m_firstTryLine = line;
+    m_mistakesButton = button;
+    m_mistakesButton->setText(MistakesCaption);
+    // Last in the tab order, after the speaker button: the order of the window's own
+    // controls stays as it is.
+    setTabOrder(SpeakerButton, m_mistakesButton);
+    // The button comes up where the main button was: the second half of a double click
+    // on the main button's last "Далее" must not start the round unasked.
+    m_mistakesButton->installEventFilter(this);
+}
+
+bool TTestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mistakesButton && event->type() == QEvent::MouseButtonDblClick) return true;
+    return TForm::eventFilter(watched, event);
+}
+
+void TTestWindow::offerMistakes()
+{
+    if (!Mistakes.any()) return;
+    m_firstTryLine->setText(Mistakes.firstTryLine());
+    m_firstTryLine->show();
+    m_mistakesButton->show();
+    announce(m_firstTryLine);
+    announce(m_mistakesButton);
+}
+
+void TTestWindow::withdrawMistakesOffer()
+{
+    m_firstTryLine->hide();
+    m_mistakesButton->hide();
 }

@@ -5,6 +5,7 @@
 // leaves; the ways out hand over and nothing more. The easy and normal levels, a word with
 // three choices, also share what the end of a run resets.
 
+#include "practice/mistakes.h"
 #include "practice/windowid.h"
 #include "toolkit/form.h"
 
@@ -39,7 +40,24 @@ protected:
         QColor questionColour;
     };
     // The end of a choice test's run: the question colour, "Начать", no word, empty choices
-    // (the checked one stays checked until the next question), no verdict, no picture, the
-    // question controls shown again, nothing to say. The instruction stays as it is.
+    // (the checked one stays checked until the next question), no verdict, no picture, no
+    // offer of the mistakes, the question controls shown again, nothing to say. The
+    // instruction stays as it is.
     void endChoiceRun(const ChoiceRun &run);
+
+    // The questions of this run, or of its round of mistakes, that were not right at once.
+    TMistakes Mistakes;
+    // The end display's line of right first tries and its button that starts the round of
+    // mistakes, both from the form; the window connects the button to its handler.
+    void setMistakesOffer(QLabel *line, QPushButton *button);
+    // At the end display: the line and the button, announced, where the run or round had
+    // mistakes; nothing at all where it had none.
+    void offerMistakes();
+    void withdrawMistakesOffer();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_firstTryLine = nullptr;
+    QPushButton *m_mistakesButton = nullptr;
 };

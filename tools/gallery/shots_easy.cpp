@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The easy-level test window in its states: start, question, wrong, right and end of run.
+// The easy-level test window in its states: start, question, wrong, right, the end of a run
+// with its mistakes offered, their round, and the end of a run without mistakes.
 
 #include "gallery.h"
 
@@ -26,6 +27,15 @@ int rightChoice()
     return 1;
 }
 
+// Answers every question right, from the state shown now to the end display.
+void playToTheEnd()
+{
+    while (Easy->Button1->isVisible()) {
+        if (Easy->Button1->text() == QStringLiteral("Проверить")) choice(rightChoice())->click();
+        Easy->Button1->click();
+    }
+}
+
 }  // namespace
 
 void shootEasy(Gallery &gallery)
@@ -46,12 +56,21 @@ void shootEasy(Gallery &gallery)
     Easy->Button1->click();
     gallery.shoot(Easy, "easy-right");
 
-    while (Easy->Button1->isVisible()) {
-        Easy->Button1->click();
-        if (!Easy->Button1->isVisible()) break;
-        choice(rightChoice())->click();
-        Easy->Button1->click();
-    }
+    playToTheEnd();
+    gallery.shoot(Easy, "easy-end-mistakes");
+
+    // Работа над ошибками: the word missed again, then the end of a round without mistakes.
+    Easy->MistakesButton->click();
+    gallery.shoot(Easy, "easy-mistakes-round");
+    choice(rightChoice())->click();
+    Easy->Button1->click();
+    playToTheEnd();
+    gallery.shoot(Easy, "easy-mistakes-round-end");
+
+    // A run without mistakes ends as it always did.
+    Easy->Button2Click();
+    goTo(Easy);
+    playToTheEnd();
     gallery.shoot(Easy, "easy-end");
 
     // Block 1: a two-word pattern with two fillings per choice, and the choice on the

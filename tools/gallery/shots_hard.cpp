@@ -9,8 +9,22 @@
 #include "shell/levelchooser.h"
 
 // The hard-level window in its states: ready, asking, wrong answer (with the keyboard hint too),
-// answered, end screen
+// answered, the end screen with the mistakes offered, their round, and the end screen of a run
+// without mistakes
 // (block 9, "In the Bath!", whose third word has three blanks in its shuffled line).
+namespace {
+
+// Types every word right, from the state shown now to the end screen.
+void playToTheEnd()
+{
+    while (Hard->Button1->isVisible()) {
+        if (Hard->Button1->text() == QStringLiteral("Проверить")) Hard->Edit1->setText(unit4::TOTV);
+        Hard->Button1->click();
+    }
+}
+
+}  // namespace
+
 void shootHard(Gallery &gallery)
 {
     unit2::I = 9;
@@ -47,5 +61,17 @@ void shootHard(Gallery &gallery)
     gallery.shoot(Hard, QStringLiteral("hard-answered-two-words"));
 
     Hard->Button1->click();
+    gallery.shoot(Hard, QStringLiteral("hard-end-mistakes"));
+
+    // Работа над ошибками: the word missed, asked again.
+    Hard->MistakesButton->click();
+    gallery.shoot(Hard, QStringLiteral("hard-mistakes-round"));
+    playToTheEnd();
+    gallery.shoot(Hard, QStringLiteral("hard-mistakes-round-end"));
+
+    // A run without mistakes ends as it always did.
+    Hard->Button3->click();
+    goTo(Hard);
+    playToTheEnd();
     gallery.shoot(Hard, QStringLiteral("hard-end"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The normal-level test window in its states: start, question, right, wrong and both
-// verdicts at the end of a run.
+// The normal-level test window in its states: start, question, right, wrong, both verdicts
+// at the end of a run with the mistakes offered, their round, and the end of a run without
+// mistakes.
 
 #include "gallery.h"
 
@@ -24,6 +25,15 @@ void answer(bool right)
     Norma->Button4->click();
 }
 
+// Answers the rest of the run, every answer right or every one wrong, to the verdict.
+void playToTheEnd(bool right)
+{
+    while (Norma->Button4->isVisible()) {
+        Norma->Button4->click();
+        if (Norma->Button4->isVisible()) answer(right);
+    }
+}
+
 }  // namespace
 
 void shootNormal(Gallery &gallery)
@@ -44,10 +54,22 @@ void shootNormal(Gallery &gallery)
     answer(false);
     gallery.shoot(Norma, "normal-wrong");
 
-    while (Norma->Button4->isVisible()) {
-        Norma->Button4->click();
-        if (Norma->Button4->isVisible()) answer(true);
-    }
+    playToTheEnd(true);
+    gallery.shoot(Norma, "normal-end-good-mistakes");
+
+    // Работа над ошибками: the word answered wrong again, right this time.
+    Norma->MistakesButton->click();
+    gallery.shoot(Norma, "normal-mistakes-round");
+    answer(true);
+    playToTheEnd(true);
+    gallery.shoot(Norma, "normal-mistakes-round-end");
+
+    // A run without mistakes ends as it always did.
+    Norma->Button3->click();
+    goTo(Norma);
+    Norma->Button4->click();
+    answer(true);
+    playToTheEnd(true);
     gallery.shoot(Norma, "normal-end-good");
 
     // Block 2, every answer wrong.
@@ -55,10 +77,9 @@ void shootNormal(Gallery &gallery)
     unit2::I = 2;
     goTo(Norma);
     gallery.shoot(Norma, "normal-ready-again");
-    while (Norma->Button4->isVisible()) {
-        Norma->Button4->click();
-        if (Norma->Button4->isVisible()) answer(false);
-    }
+    Norma->Button4->click();
+    answer(false);
+    playToTheEnd(false);
     gallery.shoot(Norma, "normal-end-poor");
     Norma->Button2->click();
 }

@@ -2,7 +2,8 @@
 // The own-words window: empty with its example, with a list, with a list it refuses, lists
 // opened from files a teacher has (a Windows-1251 one, one written Russian first with its
 // note) and a spreadsheet refused, a block of the course taken into the box, a question of
-// each level made from the list, and a dictation: a question, a wrong and a right answer;
+// each level made from the list, and a dictation: a question, a wrong and a right answer, its
+// end with the word missed offered again, and that word's round;
 // a worksheet saved, and the link's view with its QR code.
 
 #include "gallery.h"
@@ -94,5 +95,12 @@ void shootOwnWords(Gallery &gallery)
     Hard->Edit1->setText(QStringLiteral("tree house"));
     Hard->Button1->click();
     gallery.shoot(Hard, QStringLiteral("dictation-right"));
+    while (Hard->Button1->isVisible()) {
+        if (Hard->Button1->text() == QStringLiteral("Проверить")) Hard->Edit1->setText(unit4::TOTV);
+        Hard->Button1->click();
+    }
+    gallery.shoot(Hard, QStringLiteral("dictation-end-mistakes"));
+    Hard->MistakesButton->click();
+    gallery.shoot(Hard, QStringLiteral("dictation-mistakes-round"));
     Hard->Button3->click();
 }
