@@ -176,8 +176,21 @@ def normal_steps():
             (f"{t}: answer", arrows(1, answer), []),
             (f"{t}: verdict", press("Return"), [("notice", verdict), ("focus", "Далее")]),
         ]
-    steps.append(("normal: end", press("Return"), [("focus", NORMAL_END), ("notice", NORMAL_END)]))
-    return steps + to_main_page("normal: end")
+    # The first word was answered wrong: the end offers it again, and its round asks it alone.
+    questions = groups(blocks[NORMAL_BLOCK]["Norm"])
+    first_try = f"С первого раза: {len(questions) - 1} из {len(questions)}"
+    word, answers, right = questions[0]
+    steps += [
+        ("normal: end", press("Return"), [("focus", NORMAL_END), ("notice", NORMAL_END), ("notice", first_try),
+                                          ("notice", re.compile(r".*: Работа над ошибками"))]),
+        ("normal: to the offer", tab_to("Работа над ошибками"), []),
+        ("normal mistakes: question", press("space"),
+         [("notice", f"Русское слово: {normal(word)}"), ("focus", answers[0])]),
+        ("normal mistakes: answer", arrows(1, right), []),
+        ("normal mistakes: verdict", press("Return"), [("notice", PRAISE), ("focus", "Далее")]),
+        ("normal mistakes: end", press("Return"), [("focus", NORMAL_END), ("notice", NORMAL_END)]),
+    ]
+    return steps + to_main_page("normal mistakes: end")
 
 
 def hard_steps():
