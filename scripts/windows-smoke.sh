@@ -6,7 +6,7 @@
 # of block 1, then "На главную" back to the main page; pastes a teacher's list into the
 # own-words window and asks a question of each level made from it; refuses a dictation of it
 # (Wine has no English voice) and dictates Module 1's first block taken from the list of
-# blocks; opens a Windows-1251 list
+# blocks, with a word missed, which its round of mistakes asks again; opens a Windows-1251 list
 # through the file dialog and saves it again; saves a worksheet of that list and one of
 # Module 1's first block as PDF through the save dialog and reads them back here (pdftotext,
 # pdffonts, pdfinfo, zbarimg); and closes it with Alt+F4; the program must end with exit code
@@ -73,8 +73,9 @@ click() {  # window x y
 
 shot() { import -window root "$out/$1.png"; }
 
-# The colour of a window's client area at (4, 4), as RRGGBB.
-colour_of() { import -window "$1" png:- | convert - -format '%[hex:p{4,4}]' info: | cut -c1-6; }
+# The colour of a window's client area at (4, 4), or at (x, y), as RRGGBB.
+colour_at() { import -window "$1" png:- | convert - -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+colour_of() { colour_at "$1" 4 4; }
 
 # Opens a level of the list in the own-words window $own (its button's centre at 670,Y), starts
 # the run, takes a screenshot and goes back to the list; `return 1` where the list does not
@@ -349,6 +350,49 @@ worksheets() {
 # words have no recordings, is refused with its reason; Module 1's first block, taken from the
 # list of blocks, has a recording for every word and is dictated: its first word typed right
 # turns the window green.
+# Types a word into the answer box of the hard level's window $window (Edit1 at 176,168, 264 x
+# 44), in place of what it holds, and has it checked (Button1 at 176,424, 251 x 50).
+type_and_check() {  # word
+    click "$window" 308 190
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 50 "$1"
+    click "$window" 301 449
+    sleep 1
+}
+
+# Работа над ошибками in the dictation of Module 1's first block, its first word answered:
+# «radio» wrong at the first check, the rest right; the end screen offers «radio» again
+# (MistakesButton at 168,424, 280 x 48, where the main button was), its round takes it, and
+# the round's end screen offers nothing.
+mistakes_round() {
+    local word seen
+    click "$window" 301 449  # Дальше: radio
+    sleep 1
+    type_and_check radoi
+    type_and_check radio
+    for word in bed table chair; do
+        click "$window" 301 449  # Дальше
+        sleep 1
+        type_and_check "$word"
+    done
+    click "$window" 301 449  # Дальше: the end screen
+    sleep 1
+    shot 9e-dictation-end-mistakes
+    seen=$(colour_at "$window" 190 440)
+    if [ "$seen" != FFE280 ]; then pass "the dictation's end screen offers «Работа над ошибками» (#$seen where the button is)"; else fail "the dictation's end screen shows no offer of the word missed"; fi
+    click "$window" 308 448  # Работа над ошибками
+    sleep 1
+    shot 9f-dictation-mistakes-round
+    type_and_check radio
+    seen=$(colour_of "$window")
+    if [ "$seen" = 94FA72 ]; then pass "the round asks the word missed, «radio», and takes it"; else fail "the round shows #$seen after «radio»"; fi
+    click "$window" 301 449  # Дальше: the round's end screen
+    sleep 1
+    shot 9g-dictation-mistakes-round-end
+    seen=$(colour_at "$window" 190 440)
+    if [ "$seen" = FFE280 ]; then pass "a round without mistakes ends with no offer"; else fail "the round's end screen shows #$seen where no offer should be"; fi
+}
+
 dictation() {
     local window seen
     click "$own" 670 375  # Диктант (DictationButton at 580,356, 180 x 39)
@@ -383,6 +427,7 @@ dictation() {
     shot 9d-dictation-right
     seen=$(colour_of "$window")
     if [ "$seen" = 94FA72 ]; then pass "a dictation of Module 1's first block: its first word typed right turns the window green"; else fail "the dictation shows #$seen after the right word"; fi
+    mistakes_round
     click "$window" 534 448  # Выбор уровня
     own=$(shown_window "Свои слова" 30) || fail "the dictation did not lead back to the list"
 }

@@ -45,16 +45,6 @@ void takeBlock(const QString &caption)
     click(OwnWords, "TakeBlockButton");
 }
 
-// What the window has announced to screen readers and still shows, oldest first.
-QStringList announcements(QWidget *window)
-{
-    QStringList texts;
-    for (QWidget *announcer : window->findChildren<QWidget *>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly))
-        if (announcer->isVisibleTo(window))
-            texts << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
-    return texts;
-}
-
 // A key pressed where the focus is, as the pupil presses it.
 void press(Qt::Key key)
 {

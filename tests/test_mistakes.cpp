@@ -159,16 +159,6 @@ QStringList picked(const QStringList &asked, const QList<int> &places)
     return questions;
 }
 
-// What the window has announced to screen readers and still shows, oldest first.
-QStringList announcements(QWidget *window)
-{
-    QStringList texts;
-    for (QWidget *announcer : window->findChildren<QWidget *>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly))
-        if (announcer->isVisibleTo(window))
-            texts << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
-    return texts;
-}
-
 }  // namespace
 
 class MistakesTest : public TrainerTest {

@@ -3,7 +3,8 @@
 // hands ChromeVox, NVDA, JAWS and VoiceOver (DevTools Accessibility.getFullAXTree). A pupil
 // walks as a screen-reader user does: buttons "clicked" through their nodes in the tree (as a
 // screen reader's default action does it), answers moved between with the arrow keys, words
-// typed and sent with Tab and Return at once; an easy run to its end and a hard run with the keyboard hint.
+// typed and sent with Tab and Return at once; an easy run to its end, with the rounds of its mistakes, and a
+// hard run with the keyboard hint.
 // At every step it notes what a screen reader would speak: the focused control (the drawing
 // area's active descendant: name, role, state, description) and the lines added to the
 // announcement log. The notes go to OUTPUT_FOLDER/screen-reader.txt.
@@ -135,29 +136,58 @@ async function walk(page, reader) {
     check(/^.+, radio, checked, 2 из 3, буквы: [a-z]/.test(tree.describe(tree.target)), "the arrow key moves to the second answer, chosen, with its letters",
           tree.describe(tree.target));
 
-    // Every question answered, each answer tried in turn until the verdict is praise.
-    let wrongHeard = false, rightHeard = 0, questions = 0, ended = false;
-    for (; questions < 20 && !ended; ++questions) {
-        const radios = (await reader.tree()).nodes.filter(n => n.role.value === "radio").map(n => n.name.value);
-        if (radios.length !== 3) break;
-        for (const answer of radios) {
-            await reader.activate("radio", answer);
-            await step("button", "Проверить");
-            tree = await reader.listen("«" + answer + "», Проверить");
-            if (has(tree.said, "Неправильный ответ! Попробуй ещё раз!")) wrongHeard = true;
-            if (has(tree.said, "Молодец!")) {
-                rightHeard += 1;
-                break;
+    // Every question answered, each answer tried in turn until the verdict is praise; a
+    // question whose first answer was wrong is missed.
+    // The right answer of each question, known by its three answers once it was found.
+    let wrongHeard = false;
+    const rightOf = new Map();
+    const play = async () => {
+        let rightHeard = 0, questions = 0, missed = 0, ended = false, tree;
+        for (; questions < 20 && !ended; ++questions) {
+            const radios = (await reader.tree()).nodes.filter(n => n.role.value === "radio").map(n => n.name.value);
+            if (radios.length !== 3) break;
+            const known = rightOf.get(radios.join("|"));
+            const order = known ? [known] : radios;
+            for (const [tries, answer] of order.entries()) {
+                await reader.activate("radio", answer);
+                await step("button", "Проверить");
+                tree = await reader.listen("«" + answer + "», Проверить");
+                if (has(tree.said, "Неправильный ответ! Попробуй ещё раз!")) wrongHeard = true;
+                if (has(tree.said, "Молодец!")) {
+                    rightHeard += 1;
+                    if (tries > 0) missed += 1;
+                    rightOf.set(radios.join("|"), answer);
+                    break;
+                }
             }
+            await step("button", "Далее");
+            tree = await reader.listen("Далее");
+            ended = !tree.nodes.some(n => n.role.value === "radio");
         }
-        await step("button", "Далее");
-        tree = await reader.listen("Далее");
-        ended = !tree.nodes.some(n => n.role.value === "radio");
-    }
-    check(wrongHeard && rightHeard === questions, "each verdict is read out: wrong, and praise for each of the " + questions + " questions",
-          "wrong heard: " + wrongHeard + ", praise " + rightHeard);
-    check(ended && has(tree.said, "Молодец!") && tree.describe(tree.target) === "Молодец!, paragraph",
+        return {rightHeard, questions, missed, ended, tree};
+    };
+    let run = await play();
+    tree = run.tree;
+    check(wrongHeard && run.rightHeard === run.questions, "each verdict is read out: wrong, and praise for each of the " + run.questions + " questions",
+          "wrong heard: " + wrongHeard + ", praise " + run.rightHeard);
+    check(run.ended && has(tree.said, "Молодец!") && tree.describe(tree.target) === "Молодец!, paragraph",
           "the end of the run is read out, the focus on its praise", tree.said.join(" | ") + " / " + tree.describe(tree.target));
+
+    // Работа над ошибками: the line of first tries and the offer are read out after the
+    // praise; the offer asks the questions missed again, and a round answered right at once
+    // ends with praise and no offer.
+    const offer = () => tree.nodes.some(n => n.role.value === "button" && n.name.value === "Работа над ошибками");
+    const line = "С первого раза: " + (run.questions - run.missed) + " из " + run.questions;
+    check(run.missed > 0 && has(tree.said, line) && tree.said.some(said => /: Работа над ошибками$/.test(said)) && offer(),
+          "the end reads out «" + line + "» and offers «Работа над ошибками»", tree.said.join(" | "));
+    const missed = run.missed;
+    if (!(await step("button", "Работа над ошибками"))) return;
+    run = await play();
+    tree = run.tree;
+    check(run.ended && run.questions === missed && run.missed === 0, "the round asks the " + missed + " questions missed, and ends",
+          run.questions + " asked, " + run.missed + " missed");
+    check(has(tree.said, "Молодец!") && !offer() && !tree.said.some(said => said.startsWith("С первого раза")),
+          "the round without mistakes ends with praise and no offer", tree.said.join(" | "));
 
     if (!(await step("button", "Уровень сложности", LEVELS, "level chooser from the easy level"))) return;
     await reader.listen("Уровень сложности");

@@ -81,6 +81,7 @@ const at = {
     linkCopy: [578, 449],       // TOwnWords CopyLinkButton "Скопировать", on the link's view
     linkClose: [670, 522],      // TOwnWords CloseLinkButton "Закрыть", on the link's view
     hardLevels: [534, 448],     // THard Button3 "Выбор уровня"
+    hardMistakes: [308, 448],   // THard MistakesButton "Работа над ошибками", on the end screen
 };
 // Background colours, as the windows set them (#RRGGBB of their 0xBBGGRR values).
 const colour = {
@@ -94,6 +95,45 @@ const ownBoxInside = [28, 132, 492, 296];
 // the keys.
 const hintArea = [8, 319, 599, 40];
 const hintKeysLine = [8, 342, 599, 17];
+
+// Inside the button «Работа над ошибками» of the hard level's end screen (168,424, 280 x 48).
+const hardOfferArea = [180, 430, 256, 36];
+
+// Работа над ошибками, with real clicks and keys: the rest of block 1's words typed right,
+// the end screen offers «chair», missed at the first check; its round asks it again, and
+// the round typed right ends with no offer.
+async function hardMistakes(view, name, input, shot) {
+    const background = async () => web.windowPixel(view, [4, 4]);
+    for (const word of ["radio", "table", "bed", "tree house"]) {
+        await input.click(at.hardGo);
+        await input.click(at.hardAnswer);
+        await input.type(word);
+        await input.click(at.hardGo);
+    }
+    await web.settle(view);
+    const lastRight = await background();
+    await input.click(at.hardGo);
+    await web.settle(view);
+    let ink = await web.inkWidth(view, hardOfferArea, colour.hardQuestion);
+    check(web.near(lastRight, colour.hardRight) && ink > 150, name + ": the end screen of a run with a mistake offers «Работа над ошибками»",
+          "last word " + lastRight.join(",") + ", offer " + ink + " px wide");
+    await shot("10b-hard-end-mistakes");
+    await input.click(at.hardMistakes);
+    await web.settle(view);
+    await input.click(at.hardAnswer);
+    await input.type("chair");
+    await input.click(at.hardGo);
+    await web.settle(view);
+    const seen = await background();
+    check(web.near(seen, colour.hardRight), name + ": the round asks «chair» again, and takes it", seen.join(","));
+    await shot("10c-hard-mistakes-round");
+    await input.click(at.hardGo);
+    await web.settle(view);
+    ink = await web.inkWidth(view, hardOfferArea, colour.hardQuestion);
+    check(ink === 0 && web.near(await background(), colour.hardQuestion), name + ": the round without mistakes ends with no offer",
+          "ink " + ink + " px wide");
+    await shot("10d-hard-mistakes-round-end");
+}
 
 async function walk(view, name, input) {
     const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
@@ -200,6 +240,7 @@ async function walk(view, name, input) {
     seen = await web.windowPixel(view, [4, 4]);
     check(web.near(seen, colour.hardRight), name + ": the right word turns it green", seen.join(","));
     await shot("10-hard-right");
+    if (engine === "chromium" && !input.swipe) await hardMistakes(view, name, input, shot);
     await input.click(at.hardHome);
     await shown(MAIN, "main page from the hard level");
     return hint;

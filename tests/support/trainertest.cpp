@@ -15,6 +15,7 @@
 #include "toolkit/handover.h"
 #include "toolkit/trainerapplication.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMouseEvent>
@@ -34,6 +35,16 @@ void startProgram()
     finishWindowSet();
     Form1->show();
     Form1->activateWindow();
+}
+
+// What the window has announced to screen readers and still shows, oldest first.
+QStringList announcements(QWidget *window)
+{
+    QStringList texts;
+    for (QWidget *announcer : window->findChildren<QWidget *>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly))
+        if (announcer->isVisibleTo(window))
+            texts << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    return texts;
 }
 
 void click(const QWidget *window, const char *name)

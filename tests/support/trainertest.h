@@ -65,6 +65,9 @@ TForm *shownWindow();
 // rows are written before the window set of the test function is built.
 TForm *window(const QString &instanceName);
 
+// What the window has announced to screen readers and still shows, oldest first.
+QStringList announcements(QWidget *window);
+
 // Shows `target` the way the program reaches it: by a hand-over from the window shown now.
 void goTo(TForm *target);
 
