@@ -139,8 +139,7 @@ void TEasy::MistakesButtonClick()
 {
     const qint32 block = unit2::I;
     if (!blockForm(block)) return;
-    withdrawMistakesOffer();
-    Mistakes.startRound();
+    startMistakesRound();
     Image1->hide();
     Edit1->show();
     Button1->show();

@@ -157,8 +157,7 @@ void THard::MistakesButtonClick()
 {
     const TBlockForm *block = blockForm(unit2::I);
     if (!block) return;
-    withdrawMistakesOffer();
-    Mistakes.startRound();
+    startMistakesRound();
     showQuestionControls();
     loadStep(block->Slojn);
 }
@@ -246,7 +245,6 @@ void THard::FormShow()
 
 void THard::showQuestionControls()
 {
-    withdrawMistakesOffer();
     Edit1->show();
     Label1->show();
     Label2->hide();

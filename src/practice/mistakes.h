@@ -29,8 +29,6 @@ public:
     int askedCount() const { return int(m_asked.size()); }
     int missedCount() const { return int(m_missed.size()); }
     bool any() const { return !m_missed.empty(); }
-    // The questions missed so far, by their first lines, in the order they were asked.
-    const std::vector<int> &missedQuestions() const { return m_missed; }
 
     // "С первого раза: 7 из 10": right at the first try, of the questions asked.
     QString firstTryLine() const;

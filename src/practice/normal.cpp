@@ -142,8 +142,7 @@ void TNorma::endRun()
 void TNorma::MistakesButtonClick()
 {
     if (!blockForm(unit2::I)) return;
-    withdrawMistakesOffer();
-    Mistakes.startRound();
+    startMistakesRound();
     J = 0;
     A = 0;
     Image1->hide();

@@ -64,3 +64,9 @@ void TTestWindow::withdrawMistakesOffer()
     m_firstTryLine->hide();
     m_mistakesButton->hide();
 }
+
+void TTestWindow::startMistakesRound()
+{
+    withdrawMistakesOffer();
+    Mistakes.startRound();
+}

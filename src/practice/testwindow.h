@@ -54,6 +54,9 @@ protected:
     // mistakes; nothing at all where it had none.
     void offerMistakes();
     void withdrawMistakesOffer();
+    // The button's click: the offer goes, and a round of the questions missed begins; the
+    // window then shows its question controls and asks the round's first question.
+    void startMistakesRound();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
