@@ -3,6 +3,7 @@
 // as a dictation through the real windows by keyboard; every word heard on showing and
 // again on its key, judged as the hard level judges; a word nothing can say refused.
 
+#include "support/ownwordsdriving.h"
 #include "support/speechrecorder.h"
 #include "support/trainertest.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 const QColor LightRed = QColor(0xFC, 0x70, 0x70);
 const QColor LightGreen = QColor(0x94, 0xFA, 0x72);
-
-void openOwnWords()
-{
-    goTo(Form3);
-    click(Form3, "OwnWordsButton");
-    QCOMPARE(shownWindow(), OwnWords);
-}
 
 void setList(const QString &text)
 {

@@ -6,6 +6,7 @@
 // event. On a failure it prints the seed and the last events, to replay them:
 //   MONKEY_SEED=<seed> MONKEY_EVENTS=<count> build-test/tests/test_monkey
 
+#include "support/ownwordsdriving.h"
 #include "support/trainertest.h"
 
 #include "practice/normal.h"
@@ -15,6 +16,7 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
+#include "shell/ownwords.h"
 #include "toolkit/form.h"
 #include "wordbanks/blockforms.h"
 
@@ -73,6 +75,7 @@ public:
         if (!w) return QStringLiteral("not exactly one window is shown");
         if (!captions.contains(w->windowTitle())) return QStringLiteral("unknown caption %1").arg(w->windowTitle());
         if (!reports.isEmpty()) return QStringLiteral("error report: %1").arg(reports.join(QStringLiteral("; ")));
+        if (!m_closeFault.isEmpty()) return m_closeFault;
         if ((unit2::I < 0 || unit2::I > 15) && unit2::I != ownWordsBlock && unit2::I != ownDictationBlock)
             return QStringLiteral("I = %1").arg(unit2::I);
         if (unit6::MODULE > 5) return QStringLiteral("MODULE = %1").arg(unit6::MODULE);
@@ -87,6 +90,7 @@ public:
 
 private:
     QRandomGenerator m_random;
+    QString m_closeFault;  // a close that asked wrongly, or lost what it kept
 
     QList<QAbstractButton *> buttonsOf(const TForm *w) const
     {
@@ -265,11 +269,28 @@ private:
         return QStringLiteral("window manager brings back hidden %1").arg(h->objectName());
     }
 
-    // A close request ends the program, which then starts again.
+    // A close request ends the program, which then starts again; with a list of one's own
+    // not saved, it asks first, and an answer that keeps the list keeps the window.
     QString closeWindow(TForm *w)
     {
         const QString name = w->objectName();
+        static const QString answers[] = {QStringLiteral("Отмена"), QStringLiteral("Escape"),
+                                          QStringLiteral("Не сохранять")};
+        const QString answer = answers[m_random.bounded(int(std::size(answers)))];
+        const bool unsaved = OwnWords->hasUnsavedList();
+        const QString list = OwnWords->WordsEdit->toPlainText();
+        SaveQuestionAnswerer answerer(answer);
         w->close();
+        if (answerer.asked != (unsaved ? 1 : 0))
+            m_closeFault = QStringLiteral("close %1 asked %2 times, the list unsaved: %3")
+                               .arg(name)
+                               .arg(answerer.asked)
+                               .arg(unsaved);
+        if (unsaved && answer != QStringLiteral("Не сохранять")) {
+            if (shownWindow() != w || OwnWords->WordsEdit->toPlainText() != list)
+                m_closeFault = QStringLiteral("close %1, «%2»: the window or the list was not kept").arg(name, answer);
+            return QStringLiteral("close %1, the list unsaved: «%2» keeps it").arg(name, answer);
+        }
         const bool ended = !shownWindow();
         startProgram();
         return ended ? QStringLiteral("close %1; the program starts again").arg(name)
@@ -306,7 +327,9 @@ private slots:
         // A file dialog that a click opened is cancelled, as a pupil closes what they did not want.
         QTimer cancelDialogs;
         QObject::connect(&cancelDialogs, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->reject();
+            // The question before the end is the monkey's own to answer (closeWindow()).
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->objectName() != QLatin1String("SaveBeforeEndBox")) dialog->reject();
         });
         cancelDialogs.start(10);
         QStringList last;

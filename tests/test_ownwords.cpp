@@ -2,6 +2,7 @@
 // The own-words window: a teacher's list typed or pasted, checked, saved and opened again,
 // and played at the three levels through the real test windows.
 
+#include "support/ownwordsdriving.h"
 #include "support/speechrecorder.h"
 #include "support/teacherfiles.h"
 #include "support/trainertest.h"
@@ -34,34 +35,6 @@ namespace {
 const QString spreadsheetList = QStringLiteral("cat\tкошка\nfootball\tфутбол\nice cream\tмороженое\n");
 const QStringList listWords = {QStringLiteral("cat"), QStringLiteral("football"), QStringLiteral("ice cream")};
 const QStringList listMeanings = {QStringLiteral("кошка"), QStringLiteral("футбол"), QStringLiteral("мороженое")};
-
-void openOwnWords()
-{
-    goTo(Form3);
-    click(Form3, "OwnWordsButton");
-    QCOMPARE(shownWindow(), OwnWords);
-}
-
-// Replaces the box's text through the clipboard and Ctrl+V, as a paste from a spreadsheet.
-void pasteList(const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    OwnWords->WordsEdit->setFocus();
-    QTest::keyClick(OwnWords->WordsEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(OwnWords->WordsEdit, Qt::Key_V, Qt::ControlModifier);
-}
-
-// Types text key by key, as a keyboard on the right layout delivers it: each character one
-// key event carrying it, a line break the Return key.
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            QTest::keyClick(widget, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // The choice (1..3) of a radio button other than the right one.
 int wrongChoice(int right) { return right == 1 ? 2 : 1; }
@@ -98,22 +71,6 @@ void playNormalRun(const QStringList &pairs)
     QCOMPARE(Norma->Label1->text(), QStringLiteral("Молодец! Ты хорошо знаешь слова"));
     click(Norma, "Button3");
     QCOMPARE(shownWindow(), OwnWords);
-}
-
-// Drags `data` from outside the program onto the list box and drops it there, as the
-// window system delivers a drag: enter, move, drop.
-void dropOnTheBox(QMimeData *data)
-{
-    QWidget *target = OwnWords->WordsEdit->viewport();
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QVERIFY(drop.isAccepted());
 }
 
 }  // namespace

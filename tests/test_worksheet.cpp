@@ -4,6 +4,7 @@
 // pdffonts, pdfinfo, and zbarimg on the page pdftoppm renders); the link's view and its QR
 // code, read back from the control as drawn.
 
+#include "support/ownwordsdriving.h"
 #include "support/sheetlists.h"
 #include "support/trainertest.h"
 
@@ -34,13 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString teachersList = teachersTwentyPairs();
-
-void openOwnWords()
-{
-    goTo(Form3);
-    click(Form3, "OwnWordsButton");
-    QCOMPARE(shownWindow(), OwnWords);
-}
 
 // What a program the test reads the sheet with prints; the test fails where it is missing
 // or fails.

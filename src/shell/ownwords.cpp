@@ -4,10 +4,12 @@
 
 #include "practice/chosenblock.h"
 #include "practice/speaking.h"
+#include "shell/savebeforeend.h"
 #include "shell/worksheetpdf.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
+#include "toolkit/programend.h"
 #include "toolkit/qrcode.h"
 #include "toolkit/userfiles.h"
 #include "wordbanks/blockforms.h"
@@ -23,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QTextBlock>
+#include <tuple>
 
 TOwnWords *OwnWords = nullptr;
 
@@ -61,6 +64,14 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     connectHandler(TakeBlockButton, &QPushButton::clicked, this, &TOwnWords::TakeBlockButtonClick);
     connectHandler(OpenButton, &QPushButton::clicked, this, &TOwnWords::OpenButtonClick);
     connectHandler(SaveButton, &QPushButton::clicked, this, &TOwnWords::SaveButtonClick);
+    // The keys of every editor; each lives on its button, so that it acts only while the
+    // button is shown (not under the link's view).
+    for (const auto &[button, keys, handler] :
+         {std::tuple{OpenButton, QKeySequence::Open, &TOwnWords::OpenButtonClick},
+          std::tuple{SaveButton, QKeySequence::Save, &TOwnWords::SaveButtonClick}}) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), button, nullptr, nullptr, Qt::WindowShortcut);
+        connectHandler(shortcut, &QShortcut::activated, this, handler);
+    }
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
     connectHandler(WorksheetButton, &QPushButton::clicked, this, &TOwnWords::WorksheetButtonClick);
     connectHandler(CopyLinkButton, &QPushButton::clicked, this, &TOwnWords::CopyLinkButtonClick);
@@ -74,6 +85,7 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     // A list file dragged onto the window opens as «Открыть…» opens it.
     acceptFileDrops(this, ownlist::maxFileBytes,
                     [this](const OpenedFile &file) { runHandler([&] { openFile(file); }); });
+    guardProgramEnd(this, {[this] { return hasUnsavedList(); }, [this](QWidget *w) { return mayEndWithList(w); }});
 }
 
 void TOwnWords::finishDesign()
@@ -163,14 +175,52 @@ void TOwnWords::openFile(const OpenedFile &file)
         return;
     }
     fillBox(text.text);
+    keepListAsItStands();
 }
 
 void TOwnWords::SaveButtonClick()
 {
-    // Saved as it stands, unfinished lines included: the teacher may go on with it later.
-    const SaveResult saved =
-        saveUserFile(this, wordListSave(suggestedFileName), ownFileBytes(WordsEdit->toPlainText()));
+    const SaveResult saved = saveList(this);
     if (!saved.error.isEmpty()) showProblem(saved.error);
+}
+
+SaveResult TOwnWords::saveList(QWidget *parent)
+{
+    // Saved as it stands, unfinished lines included: the teacher may go on with it later.
+    const QString text = WordsEdit->toPlainText();
+    const SaveResult saved = saveUserFile(parent, wordListSave(suggestedFileName), ownFileBytes(text));
+    if (saved.error.isEmpty() && !saved.name.isEmpty()) {
+        m_keptText = text;
+        askBeforeLeavingPage(hasUnsavedList());
+    }
+    return saved;
+}
+
+bool TOwnWords::hasUnsavedList() const
+{
+    const QString text = WordsEdit->toPlainText();
+    return text != m_keptText && !text.trimmed().isEmpty();
+}
+
+void TOwnWords::keepListAsItStands()
+{
+    m_keptText = WordsEdit->toPlainText();
+    askBeforeLeavingPage(false);
+}
+
+bool TOwnWords::mayEndWithList(QWidget *window)
+{
+    switch (askSaveBeforeEnd(window)) {
+    case SaveBeforeEnd::Cancel: return false;
+    case SaveBeforeEnd::DontSave:
+        // Let go: the end that follows (and a session's, after its question) asks no more.
+        keepListAsItStands();
+        return true;
+    case SaveBeforeEnd::Save: break;
+    }
+    const SaveResult saved = saveList(window);
+    if (!saved.error.isEmpty()) tellSaveFailed(window, saved.error);
+    return saved.error.isEmpty() && !saved.name.isEmpty();
 }
 
 QString TOwnWords::listLink() const
@@ -188,6 +238,8 @@ void TOwnWords::LinkButtonClick()
     const QString link = pageAddress() + QLatin1Char('#') + fragment;
     QGuiApplication::clipboard()->setText(link);
     setPageFragment(fragment);
+    // A reload of the page opens the list again from its address.
+    keepListAsItStands();
     showNotice(QStringLiteral("Ссылка на этот список скопирована, и она же стоит в адресной строке. "
                               "По ней список откроется на любом устройстве."));
     showLinkPanel(link);
@@ -265,6 +317,7 @@ void TOwnWords::WordsEditChange()
 {
     MessageLabel->hide();
     WordsEdit->setExtraSelections({});
+    askBeforeLeavingPage(hasUnsavedList());
 }
 
 void TOwnWords::openLink(const QString &fragment)
@@ -275,6 +328,8 @@ void TOwnWords::openLink(const QString &fragment)
         return;
     }
     fillBox(text.text);
+    // The page's address carries the list.
+    keepListAsItStands();
 }
 
 void TOwnWords::fillBox(const QString &text)

@@ -3,8 +3,10 @@
 // Свои слова: a teacher's or parent's own word list, written or pasted into a box, opened
 // from a text file or a link, saved again or shared as a link, and practised at the three
 // levels in the test windows, or as a dictation, or printed as a worksheet. A list file
-// opens through «Открыть…» or dropped on the window; a block of the course can be taken
-// into the box as a list. In the browser «Ссылка» shows the list's link as a QR code too.
+// opens through «Открыть…» (Ctrl+O) or dropped on the window, and saves through
+// «Сохранить…» (Ctrl+S); a block of the course can be taken into the box as a list. In the
+// browser «Ссылка» shows the list's link as a QR code too. A list not saved is asked about
+// before the program ends (or, in the browser, the page is left).
 
 #include "practice/windowid.h"
 #include "toolkit/form.h"
@@ -14,6 +16,7 @@
 
 struct OpenedFile;
 struct OwnList;
+struct SaveResult;
 
 class TOwnWords : public TForm, public Ui::TOwnWords {
     Q_OBJECT
@@ -53,6 +56,10 @@ public:
     // address is not known (a desktop build without one).
     QString listLink() const;
 
+    // Whether the box holds a list that closing the program would lose: text other than what
+    // was last opened, saved or carried by the page's link, and not only blanks.
+    bool hasUnsavedList() const;
+
 protected:
     void finishDesign() override;
 
@@ -71,9 +78,17 @@ private:
     void fillBox(const QString &text);
     void replaceBoxText(const QString &text);
     void showLinkPanel(const QString &link);
+    // The box's text, as it stands, is kept somewhere (a file, the page's link), or was let go.
+    void keepListAsItStands();
+    // Saves the box's text through the save dialog over `parent`; kept once written.
+    SaveResult saveList(QWidget *parent);
+    // Asked before the program ends with the list unsaved; true when it may end.
+    bool mayEndWithList(QWidget *window);
 
     // The window's controls that the link's view covers and hides while it is shown.
     QList<QPointer<QWidget>> m_coveredControls;
+    // The text last opened, saved or carried by the link (empty at the start).
+    QString m_keptText;
 };
 
 extern TOwnWords *OwnWords;

@@ -5,6 +5,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/platform.h"
+#include "toolkit/programend.h"
 #include "toolkit/spacedlabel.h"
 #include "toolkit/windowscale.h"
 
@@ -191,6 +192,14 @@ void TForm::hideEvent(QHideEvent *event)
 
 void TForm::closeEvent(QCloseEvent *event)
 {
+    // Work of the user's that the end would lose is asked about first; kept (or the question
+    // failed, and the error report offers the end), the window stays as it was.
+    bool mayEnd = false;
+    runHandler([&] { mayEnd = mayEndProgram(this); });
+    if (!mayEnd) {
+        event->ignore();
+        return;
+    }
     runHandler([this] { FormClose(); });
     event->accept();
 }

@@ -2,7 +2,8 @@
 #pragma once
 // Base of every visible window: a fixed-size top-level widget with the shared icon, a
 // background colour, a placement policy applied each time it becomes visible, show and
-// hide handling for the hand-over, and the close rule.
+// hide handling for the hand-over, and the close rule: closing a window ends the program,
+// once unsaved work has been asked about (toolkit/programend.h).
 
 #include <QBasicTimer>
 #include <QWidget>

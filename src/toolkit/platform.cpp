@@ -120,6 +120,10 @@ EM_JS(char *, pageFragmentUtf8, (), {
 EM_JS(void, replacePageFragment, (const char *fragment), {
     history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
 });
+// The page asks the browser's leave-page question while this is set (packaging/web/index.html).
+EM_JS(void, setPageUnsavedWork, (int unsaved), {
+    if (globalThis.trainerPage) globalThis.trainerPage.unsavedWork = unsaved !== 0;
+});
 // clang-format on
 
 QString takeString(char *utf8)
@@ -224,6 +228,15 @@ void setPageFragment(const QString &fragment)
     replacePageFragment(fragment.toUtf8().constData());
 #else
     Q_UNUSED(fragment);
+#endif
+}
+
+void askBeforeLeavingPage(bool ask)
+{
+#ifdef Q_OS_WASM
+    setPageUnsavedWork(ask ? 1 : 0);
+#else
+    Q_UNUSED(ask);
 #endif
 }
 

@@ -86,6 +86,11 @@ void onPageActivation(std::function<bool(int id)> activate);
 // browser's history), so that the address bar shows the link; nothing on a desktop.
 void setPageFragment(const QString &fragment);
 
+// While `ask` is set, leaving the page (a reload, a closed tab, another address) asks the
+// browser's own question first, since work not saved would be lost; nothing on a desktop,
+// where closing a window asks (toolkit/programend.h).
+void askBeforeLeavingPage(bool ask);
+
 // Marks a step of the start-up for the page's timing (performance.mark in the browser, read
 // by the start-up benchmark); nothing on a desktop.
 void markStartupStep(const char *name);

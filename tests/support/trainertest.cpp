@@ -164,6 +164,10 @@ void answerFileDialog(const QString &path)
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog) return;
         poll->deleteLater();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
         // The path typed into the file name box, then the dialog's Open or Save button.
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);

@@ -76,7 +76,8 @@ void goTo(TForm *target);
 void openLevel(TForm *testWindow, qint32 block);
 
 // Answers the file dialog that is about to open with `path`, typed into its file name box,
-// once the dialog is up (Qt's own dialog, which runTrainerTest() asks for on every system).
+// once the dialog is up (Qt's own dialog, which runTrainerTest() asks for on every system);
+// an empty path cancels the dialog.
 void answerFileDialog(const QString &path);
 
 // Error reports answered by the test instead of a person: each report is recorded and
