@@ -9,8 +9,9 @@
 # blocks, with a word missed, which its round of mistakes asks again; opens a Windows-1251 list
 # through the file dialog and saves it again; saves a worksheet of that list and one of
 # Module 1's first block as PDF through the save dialog and reads them back here (pdftotext,
-# pdffonts, pdfinfo, zbarimg); and closes it with Alt+F4; the program must end with exit code
-# 0. A screenshot of every step goes to the output folder, with the worksheets and their
+# pdffonts, pdfinfo, zbarimg); pastes a list again and closes the main page with Alt+F4: the
+# question about the unsaved list shows, «Отмена» keeps the program, and after a second Alt+F4
+# «Не сохранять» ends it; the program must end with exit code 0. A screenshot of every step goes to the output folder, with the worksheets and their
 # first pages rendered at 80 dpi.
 # Then installs the installer silently (/S), checks the installed files and shortcuts,
 # uninstalls silently and checks that they are gone.
@@ -473,10 +474,62 @@ own_words() {
     dictation
     open_and_save_ansi_list
     worksheets
+    # A list pasted again and left unsaved: the close at the end asks about it.
+    sed -n 's/ - /\t/p' docs/own-words-sample.txt | head -5 | xclip -selection clipboard
+    click "$own" 274 280
+    xdotool key ctrl+a ctrl+v
+    sleep 1
     click "$own" 670 522  # Назад
     chooser=$(shown_window "Выбор модуля" 30) || { fail "«Назад» did not lead to the module chooser"; return; }
     click "$chooser" 395 414  # На главную
     main=$(shown_window "Главная страница" 30) || fail "the main page did not come back after the list"
+}
+
+# Alt+F4 on the main page with a list unsaved in the own-words window: the question shows, and
+# «Отмена» (clicked) keeps the program and the window; Alt+F4 again, and «Не сохранять» (Tab
+# from «Сохранить…», then Space) lets the program end.
+close_with_unsaved_list() {
+    local question
+    xdotool windowfocus "$main" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+F4
+    if ! question=$(shown_window "Тренажёр правописания" 30); then
+        fail "Alt+F4 with a list unsaved asked nothing"
+        return
+    fi
+    sleep 1
+    shot 24-question-before-end
+    pass "Alt+F4 with a list unsaved asks «Сохранить список слов перед выходом?»"
+    # Wine hands a dialog that opened under a window the input only once it was clicked: the
+    # first click (on its text) makes it the active window, as a desktop's window manager
+    # would have. Then «Отмена», the last of the buttons along the bottom right edge (about
+    # 80 x 26 pixels there).
+    local width height
+    eval "$(xwininfo -id "$question" | awk '/Width:/ {print "width=" $2} /Height:/ {print "height=" $2}')"
+    click "$question" $((width / 2)) 40
+    sleep 0.5
+    click "$question" $((width - 50)) $((height - 26))
+    sleep 1
+    shot 24b-question-cancelled
+    if xdotool search --onlyvisible --name "^Тренажёр правописания" >/dev/null 2>&1; then
+        fail "«Отмена» left the question open: $(for id in $(xdotool search --onlyvisible --name "^Тренажёр правописания"); do
+            echo -n "$id $(xdotool getwindowname "$id"), "; done) the question was $question"
+    elif main=$(shown_window "Главная страница" 10); then
+        pass "«Отмена» keeps the program and its window"
+    else
+        fail "after «Отмена» the main page is gone"
+    fi
+    xdotool windowfocus "$main" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+F4
+    question=$(shown_window "Тренажёр правописания" 30) || { fail "the second Alt+F4 asked nothing"; return; }
+    sleep 1
+    click "$question" $((width / 2)) 40
+    sleep 0.5
+    xdotool key Tab
+    sleep 0.5
+    shot 25-question-dont-save
+    xdotool key space
 }
 
 echo "== The program under Wine"
@@ -525,9 +578,7 @@ if main=$(shown_window "Главная страница" 180); then
         fail "the module chooser did not open"
     fi
     own_words
-    xdotool windowfocus "$main" 2>/dev/null || true
-    sleep 0.5
-    xdotool key alt+F4
+    close_with_unsaved_list
 else
     fail "no main page within 180 s"
     shot 0-no-main-page
@@ -535,11 +586,11 @@ fi
 status=0
 for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.5; done
 if kill -0 "$program_pid" 2>/dev/null; then
-    fail "the program still runs 30 s after Alt+F4 on the main page"
+    fail "the program still runs 30 s after «Не сохранять»"
 else
     wait "$program_pid" || status=$?
     program_pid=
-    if [ "$status" -eq 0 ]; then pass "closing the main page ends the program with exit code 0"; else fail "exit code $status"; fi
+    if [ "$status" -eq 0 ]; then pass "«Не сохранять» ends the program with exit code 0"; else fail "exit code $status"; fi
 fi
 if [ -s "$out/program.log" ]; then
     echo "The program wrote:"

@@ -12,6 +12,7 @@
 #include "toolkit/form.h"
 #include "toolkit/programend.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -223,6 +224,33 @@ private slots:
         } else {
             QCOMPARE(shownWindow(), nullptr);
         }
+    }
+
+    // While the question is open, a second close (another Alt+F4) and the session's end ask
+    // no second question and end nothing: the question shown decides.
+    void noSecondQuestionWhileAsking()
+    {
+        openOwnWords();
+        pasteList(list);
+        int boxes = -1;
+        bool sessionMayEnd = true;
+        QTimer meanwhile;
+        connect(&meanwhile, &QTimer::timeout, [&] {
+            if (boxes >= 0 || !QApplication::activeModalWidget()) return;
+            OwnWords->close();
+            sessionMayEnd = mayEndSession(true);
+            boxes = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String("SaveBeforeEndBox")) ++boxes;
+        });
+        meanwhile.start(5);
+        SaveQuestionAnswerer answerer(QStringLiteral("Отмена"));
+        OwnWords->close();
+        QCOMPARE(boxes, 1);
+        QVERIFY(!sessionMayEnd);
+        QCOMPARE(answerer.asked, 1);
+        QCOMPARE(shownWindow(), OwnWords);
+        QCOMPARE(OwnWords->WordsEdit->toPlainText(), list);
     }
 
     // The end of the desktop session asks the same; where the session manager lets nothing

@@ -74,6 +74,9 @@ const at = {
     ownEasy: [670, 219],        // TOwnWords EasyButton "Лёгкий уровень"
     ownLink: [408, 524],        // TOwnWords LinkButton "Ссылка"
     ownOpen: [99, 524],         // TOwnWords OpenButton "Открыть…"
+    ownSave: [261, 524],        // TOwnWords SaveButton "Сохранить…"
+    ownBox: [274, 280],         // TOwnWords WordsEdit, the list box
+    ownWords: [653, 414],       // TForm3 OwnWordsButton "Свои слова"
     ownBlocks: [209, 78],       // TOwnWords BlockBox "Слова из учебника…"
     ownTakeBlock: [464, 78],    // TOwnWords TakeBlockButton "Взять"
     ownDictation: [670, 375],   // TOwnWords DictationButton "Диктант"
@@ -319,6 +322,70 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     const block = await textbookBlock(view, name, input);
     if (block) await worksheet(view, name, input, {list: MODULE1_BLOCK1, link: block.address, tag: "module-1-block-1"});
     if (block && engine === "chromium") await dictation(view, name, input);
+}
+
+// Leaving the page asks the browser's own question only while a list in the box is not
+// saved. A beforeunload event dispatched to the page, as the browser dispatches it before it
+// leaves, is prevented or not: an empty box; a list typed; the box emptied again; typed again
+// and saved through «Сохранить…» (a download). A list that the address carries (after
+// «Ссылка») asks nothing: ownWordsWalk() ended on one. Where the engine tells the page's
+// dialogs (puppeteer), a reload with the list unsaved brings up the real question: stayed on,
+// the list is still there; left, the page opens afresh.
+async function leavingThePage(view, name, input, siteUrl) {
+    const prevented = () => view.evaluate(() => {
+        const event = new Event("beforeunload", {cancelable: true});
+        dispatchEvent(event);
+        return event.defaultPrevented;
+    });
+    const ownList = "cat - кошка";
+    check(!(await prevented()), name + ": leaving the page asks nothing while the list is the one its address carries");
+    await view.goto(siteUrl).catch(error => fail(name + ": the page did not load again: " + error));
+    if (!check(await web.waitForWindow(view, MAIN, 90000), name + ": the main page shown again")) return;
+    await input.click(at.start);
+    await web.waitForWindow(view, MODULES, 20000);
+    await input.click(at.ownWords);
+    if (!check(await web.waitForWindow(view, OWN, 20000), name + ": the own-words window shown from the module chooser")) return;
+    check(!(await prevented()), name + ": with the box empty, leaving the page asks nothing");
+    await input.click(at.ownBox);
+    await input.type(ownList);
+    check(await prevented(), name + ": with a list typed, leaving the page is prevented (beforeunload)");
+    await input.erase(ownList.length);
+    check(!(await prevented()), name + ": with the box emptied again, leaving the page asks nothing");
+    await input.type(ownList);
+    await web.noteDownloads(view, false);
+    const index = await web.downloadCount(view);
+    await input.click(at.ownSave);
+    const download = await web.takeDownload(view, index);
+    check(download !== null && download.name === "Мои слова.txt" && download.bytes.toString("utf8").includes(ownList),
+          name + ": «Сохранить…» hands the browser the list as «Мои слова.txt»", download ? download.name : "no download");
+    check(!(await prevented()), name + ": with the list saved, leaving the page asks nothing");
+    if (!view.page) {
+        skip(name + ": the browser's own leave-page question on a reload", "WebDriver classic here gives no way to see the page's dialogs");
+        return;
+    }
+    await input.click(at.ownBox);
+    await input.type("!");
+    const asked = [];
+    const answer = accept => async dialog => {
+        asked.push(dialog.type());
+        await (accept ? dialog.accept() : dialog.dismiss());
+    };
+    let handler = answer(false);
+    view.page.on("dialog", handler);
+    await view.page.reload({timeout: 5000}).catch(() => {});
+    view.page.off("dialog", handler);
+    await web.settle(view, 500);
+    // Still the own-words window, with its list still unsaved.
+    const stayed = await web.waitForWindow(view, OWN, 5000) && await prevented();
+    check(asked.join() === "beforeunload" && stayed, name + ": a reload with the list unsaved asks the browser's question; stayed on, the list is kept",
+          "dialogs: " + JSON.stringify(asked) + ", list kept: " + stayed);
+    await web.windowShot(view, path.join(out, name + "-20-own-leave-question-stayed.png"));
+    handler = answer(true);
+    view.page.on("dialog", handler);
+    await view.page.reload({waitUntil: "load", timeout: 60000}).catch(error => fail(name + ": the page did not reload: " + error));
+    view.page.off("dialog", handler);
+    check(asked.length === 2 && await web.waitForWindow(view, MAIN, 90000), name + ": left through the question, the page opens afresh",
+          "dialogs: " + JSON.stringify(asked));
 }
 
 // «Ссылка» clicked: the list's link goes into the address (and onto the clipboard), and a view
@@ -742,6 +809,7 @@ async function main() {
             desktopHint = await walk(view, "online", web.desktopInput(view));
             check(await web.waitForOfflineCopy(view), "online: the service worker keeps every file of the site");
             await ownWordsWalk(view, "online", web.desktopInput(view), server.url);
+            await leavingThePage(view, "online", web.desktopInput(view), server.url);
             await browser.closeView(view);
 
             // Offline: the server stopped (and where the engine can, the network cut off); the

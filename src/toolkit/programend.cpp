@@ -59,10 +59,28 @@ void guardProgramEnd(QObject *owner, EndGuard guard)
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, askAtSessionEnd, Qt::DirectConnection);
 }
 
+namespace {
+
+// A close that comes while the question is open (a second Alt+F4, a key the system turns into
+// a close of its own) leaves the answer to the question shown.
+bool asking = false;
+
+bool askOnce(QWidget *window)
+{
+    if (asking) return false;
+    asking = true;
+    const struct Done {
+        ~Done() { asking = false; }
+    } done;
+    return current().guard.mayEnd(window);
+}
+
+}  // namespace
+
 bool mayEndProgram(QWidget *window)
 {
     if (!unsavedWork()) return true;
-    return current().guard.mayEnd(window);
+    return askOnce(window);
 }
 
 bool mayEndSession(bool mayAsk)
@@ -72,5 +90,5 @@ bool mayEndSession(bool mayAsk)
         qWarning("The session ends with a word list that was not saved, and no question could be asked.");
         return true;
     }
-    return current().guard.mayEnd(shownWindow());
+    return askOnce(shownWindow());
 }

@@ -4,7 +4,8 @@
 // note) and a spreadsheet refused, a block of the course taken into the box, a question of
 // each level made from the list, and a dictation: a question, a wrong and a right answer, its
 // end with the word missed offered again, and that word's round;
-// a worksheet saved, and the link's view with its QR code.
+// a worksheet saved, and the link's view with its QR code; the question a close asks while
+// the list is not saved.
 
 #include "gallery.h"
 
@@ -17,6 +18,42 @@
 #include "practice/normal.h"
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// The question a close asks while the list is not saved, over the window as it opens there
+// (with a line for the frame a desktop draws), answered «Отмена».
+void shootQuestionBeforeEnd(Gallery &gallery)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&gallery] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String("SaveBeforeEndBox")) return;
+        QPixmap shot = OwnWords->grab();
+        QPainter painter(&shot);
+        const QPoint at = box->geometry().topLeft() - OwnWords->geometry().topLeft();
+        painter.drawPixmap(at, box->grab());
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        painter.drawRect(QRect(at, box->size()).adjusted(0, 0, -1, -1));
+        painter.end();
+        const QString path = gallery.folder().filePath(QStringLiteral("windows/ownwords-save-before-end.png"));
+        shot.save(path);
+        std::printf("%s\n", qPrintable(path));
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QStringLiteral("Отмена")) button->click();
+    });
+    poll.start(10);
+    OwnWords->close();
+}
+
+}  // namespace
 
 void shootOwnWords(Gallery &gallery)
 {
@@ -48,6 +85,7 @@ void shootOwnWords(Gallery &gallery)
     OwnWords->WordsEdit->setPlainText(QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - "
                                                      "мороженое\nrabbit - кролик\nbutterfly - бабочка"));
     gallery.shoot(OwnWords, QStringLiteral("ownwords-list"));
+    shootQuestionBeforeEnd(gallery);
 
     // The draws are random, so these three show one run's questions, not fixed ones.
     OwnWords->EasyButton->click();
