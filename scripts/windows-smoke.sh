@@ -486,10 +486,12 @@ own_words() {
 }
 
 # Alt+F4 on the main page with a list unsaved in the own-words window: the question shows, and
-# «Отмена» (clicked) keeps the program and the window; Alt+F4 again, and «Не сохранять» (Tab
-# from «Сохранить…», then Space) lets the program end.
+# «Отмена» (clicked) keeps the program and the window; Alt+F4 again, and «Не сохранять»
+# (clicked) lets the program end. Under Wine without a window manager a dialog that opened
+# over a window may let a click or a key go by before it takes the input, so a button is
+# clicked again (every 2 s, five times at most) until its answer shows.
 close_with_unsaved_list() {
-    local question
+    local question width height
     xdotool windowfocus "$main" 2>/dev/null || true
     sleep 0.5
     xdotool key alt+F4
@@ -500,20 +502,18 @@ close_with_unsaved_list() {
     sleep 1
     shot 24-question-before-end
     pass "Alt+F4 with a list unsaved asks «Сохранить список слов перед выходом?»"
-    # Wine hands a dialog that opened under a window the input only once it was clicked: the
-    # first click (on its text) makes it the active window, as a desktop's window manager
-    # would have. Then «Отмена», the last of the buttons along the bottom right edge (about
-    # 80 x 26 pixels there).
-    local width height
+    # The buttons along the bottom right edge, 26 pixels high: «Отмена» the last, «Не
+    # сохранять» before it (as drawn at 100 %).
     eval "$(xwininfo -id "$question" | awk '/Width:/ {print "width=" $2} /Height:/ {print "height=" $2}')"
-    click "$question" $((width / 2)) 40
-    sleep 0.5
-    click "$question" $((width - 50)) $((height - 26))
-    sleep 1
+    for _ in 1 2 3 4 5; do
+        xwininfo -id "$question" >/dev/null 2>&1 || break
+        click "$question" $((width - 50)) $((height - 26))
+        sleep 2
+        xdotool search --onlyvisible --name "^Тренажёр правописания" >/dev/null 2>&1 || break
+    done
     shot 24b-question-cancelled
     if xdotool search --onlyvisible --name "^Тренажёр правописания" >/dev/null 2>&1; then
-        fail "«Отмена» left the question open: $(for id in $(xdotool search --onlyvisible --name "^Тренажёр правописания"); do
-            echo -n "$id $(xdotool getwindowname "$id"), "; done) the question was $question"
+        fail "«Отмена» left the question open"
     elif main=$(shown_window "Главная страница" 10); then
         pass "«Отмена» keeps the program and its window"
     else
@@ -524,12 +524,14 @@ close_with_unsaved_list() {
     xdotool key alt+F4
     question=$(shown_window "Тренажёр правописания" 30) || { fail "the second Alt+F4 asked nothing"; return; }
     sleep 1
-    click "$question" $((width / 2)) 40
-    sleep 0.5
-    xdotool key Tab
-    sleep 0.5
-    shot 25-question-dont-save
-    xdotool key space
+    shot 25-question-again
+    eval "$(xwininfo -id "$question" | awk '/Width:/ {print "width=" $2} /Height:/ {print "height=" $2}')"
+    for _ in 1 2 3 4 5; do
+        xwininfo -id "$question" >/dev/null 2>&1 || break
+        click "$question" $((width - 162)) $((height - 26))
+        sleep 2
+        kill -0 "$program_pid" 2>/dev/null || break
+    done
 }
 
 echo "== The program under Wine"
