@@ -187,12 +187,11 @@ void TOwnWords::SaveButtonClick()
 SaveResult TOwnWords::saveList(QWidget *parent)
 {
     // Saved as it stands, unfinished lines included: the teacher may go on with it later.
-    const QString text = WordsEdit->toPlainText();
-    const SaveResult saved = saveUserFile(parent, wordListSave(suggestedFileName), ownFileBytes(text));
-    if (saved.error.isEmpty() && !saved.name.isEmpty()) {
-        m_keptText = text;
-        askBeforeLeavingPage(hasUnsavedList());
-    }
+    // Saving returns before the box can change (a modal dialog; in the browser a download
+    // handed over at once), so the box holds the text saved.
+    const SaveResult saved =
+        saveUserFile(parent, wordListSave(suggestedFileName), ownFileBytes(WordsEdit->toPlainText()));
+    if (saved.error.isEmpty() && !saved.name.isEmpty()) keepListAsItStands();
     return saved;
 }
 

@@ -36,6 +36,20 @@ QWidget *shownWindow()
     return nullptr;
 }
 
+// A close that comes while the question is open (a second Alt+F4, a key the system turns into
+// a close of its own) leaves the answer to the question shown.
+bool asking = false;
+
+bool askOnce(QWidget *window)
+{
+    if (asking) return false;
+    asking = true;
+    const struct Done {
+        ~Done() { asking = false; }
+    } done;
+    return current().guard.mayEnd(window);
+}
+
 void askAtSessionEnd(QSessionManager &manager)
 {
     if (!unsavedWork()) return;
@@ -58,24 +72,6 @@ void guardProgramEnd(QObject *owner, EndGuard guard)
     connected = app;
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, askAtSessionEnd, Qt::DirectConnection);
 }
-
-namespace {
-
-// A close that comes while the question is open (a second Alt+F4, a key the system turns into
-// a close of its own) leaves the answer to the question shown.
-bool asking = false;
-
-bool askOnce(QWidget *window)
-{
-    if (asking) return false;
-    asking = true;
-    const struct Done {
-        ~Done() { asking = false; }
-    } done;
-    return current().guard.mayEnd(window);
-}
-
-}  // namespace
 
 bool mayEndProgram(QWidget *window)
 {
