@@ -2,7 +2,7 @@
 # The program's names, the lines that say what it is, and its maker: the one place for them.
 # The desktop entry and the metainfo (packaging/), the Debian package, the Windows version
 # information and installer (packaging/windows/), the page and the web app manifest
-# (packaging/web/) and the program itself (src/toolkit/version.h.in) take them from here.
+# (packaging/web/) and the program itself (src/widgets/version.h.in) take them from here.
 
 # The name on menus, shortcuts, title bars and the page.
 set(TRAINER_NAME_RU "Тренажёр правописания")

@@ -13,10 +13,10 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
-#include "toolkit/colors.h"
-#include "toolkit/focusring.h"
-#include "toolkit/form.h"
-#include "toolkit/picture.h"
+#include "widgets/colors.h"
+#include "widgets/focusring.h"
+#include "widgets/form.h"
+#include "widgets/picture.h"
 #include "wordbanks/blockforms.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 
 #include "support/trainertest.h"
 
-#include "toolkit/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -5,12 +5,12 @@
 #include "support/trainertest.h"
 #include "support/wordlistfacts.h"
 
-#include "toolkit/fonts.h"
+#include "widgets/fonts.h"
 
-#include "toolkit/colors.h"
-#include "toolkit/form.h"
-#include "toolkit/handover.h"
-#include "toolkit/picture.h"
+#include "widgets/colors.h"
+#include "widgets/form.h"
+#include "widgets/handover.h"
+#include "widgets/picture.h"
 #include "practice/speaking.h"
 #include "practice/hard.h"
 #include "shell/mainpage.h"

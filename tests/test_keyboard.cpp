@@ -12,7 +12,7 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
-#include "toolkit/focusring.h"
+#include "widgets/focusring.h"
 
 #include <QApplication>
 #include <QPushButton>

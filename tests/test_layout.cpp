@@ -13,7 +13,7 @@
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
-#include "toolkit/spacedlabel.h"
+#include "widgets/spacedlabel.h"
 #include "wordbanks/blocktable.h"
 
 #include <QRegularExpression>

@@ -5,10 +5,10 @@
 
 #include <QScopeGuard>
 
-#include "toolkit/handover.h"
-#include "toolkit/spacedlabel.h"
-#include "toolkit/windowscale.h"
-#include "toolkit/version.h"
+#include "widgets/handover.h"
+#include "widgets/spacedlabel.h"
+#include "widgets/windowscale.h"
+#include "widgets/version.h"
 #include "shell/about.h"
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"

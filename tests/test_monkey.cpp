@@ -17,7 +17,7 @@
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "wordbanks/blockforms.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "support/trainertest.h"
 #include "support/wordlistfacts.h"
 
-#include "toolkit/fonts.h"
+#include "widgets/fonts.h"
 
-#include "toolkit/form.h"
-#include "toolkit/handover.h"
+#include "widgets/form.h"
+#include "widgets/handover.h"
 #include "practice/normal.h"
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"

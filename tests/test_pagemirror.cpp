@@ -11,7 +11,7 @@
 #include "shell/ownwords.h"
 #include "shell/about.h"
 #include "shell/mainpage.h"
-#include "toolkit/pagemirror.h"
+#include "widgets/pagemirror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

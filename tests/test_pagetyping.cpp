@@ -6,7 +6,7 @@
 
 #include "practice/hard.h"
 #include "shell/ownwords.h"
-#include "toolkit/pagetyping.h"
+#include "widgets/pagetyping.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -5,8 +5,8 @@
 
 #include "support/trainertest.h"
 
-#include "toolkit/picture.h"
-#include "toolkit/windowscale.h"
+#include "widgets/picture.h"
+#include "widgets/windowscale.h"
 
 #include <QDir>
 #include <QFile>

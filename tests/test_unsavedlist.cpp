@@ -9,8 +9,8 @@
 
 #include "practice/easy.h"
 #include "shell/ownwords.h"
-#include "toolkit/form.h"
-#include "toolkit/programend.h"
+#include "widgets/form.h"
+#include "widgets/programend.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "support/trainertest.h"
 
 #include "app/windowset.h"
-#include "toolkit/focusring.h"
-#include "toolkit/form.h"
-#include "toolkit/windowscale.h"
+#include "widgets/focusring.h"
+#include "widgets/form.h"
+#include "widgets/windowscale.h"
 
 #include <QAbstractButton>
 #include <QLabel>

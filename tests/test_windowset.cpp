@@ -5,9 +5,9 @@
 
 #include "app/windowset.h"
 
-#include "toolkit/colors.h"
-#include "toolkit/form.h"
-#include "toolkit/handover.h"
+#include "widgets/colors.h"
+#include "widgets/form.h"
+#include "widgets/handover.h"
 #include "practice/normal.h"
 #include "practice/easy.h"
 #include "practice/hard.h"

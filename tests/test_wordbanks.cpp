@@ -4,7 +4,7 @@
 
 #include "support/trainertest.h"
 
-#include "toolkit/errorreport.h"
+#include "widgets/errorreport.h"
 #include "wordbanks/blockforms.h"
 #include "wordbanks/blocktable.h"
 #include "wordbanks/wordlistfile.h"

@@ -14,7 +14,7 @@
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
 #include "shell/worksheetpdf.h"
-#include "toolkit/qrcode.h"
+#include "widgets/qrcode.h"
 #include "wordbanks/ownlist.h"
 #include "wordbanks/textbookwords.h"
 #include "wordbanks/worksheet.h"
@@ -162,7 +162,7 @@ private slots:
 
 void WorksheetTest::initTestCase()
 {
-#ifndef Q_OS_LINUX
+#if !TRAINER_HOST_READERS
     QSKIP("The sheet is read back by Debian's PDF and QR readers; under Wine the smoke test reads it.");
 #endif
     QVERIFY2(readersInstalled(), "poppler-utils and zbar-tools are needed (scripts/setup.sh installs them)");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window in the browser, the measure of the trainer's start-up: one empty window at
 // the main page's size, shown and announced to the page as the trainer's windows are
-// (toolkit/platform.cpp).
+// (widgets/platform.cpp).
 
 #include <QApplication>
 #include <QWidget>

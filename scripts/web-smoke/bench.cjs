@@ -15,7 +15,7 @@ const web = require("./weblib.cjs");
 const {waitForOfflineCopy} = require("./offline.cjs");
 
 // The page's marks on the way to the first frame, in order (packaging/web/index.html.in).
-// The trainer marks two more inside main() (toolkit/platform.h); a page without them skips them.
+// The trainer marks two more inside main() (widgets/platform.h); a page without them skips them.
 const PHASES = ["program-compiled", "program-instantiated", "main-started", "fonts-registered", "first-windows-built",
                 "first-window-shown", "first-window-frame"];
 

@@ -3,9 +3,9 @@
 
 #include "app/windowset.h"
 #include "shell/mainpage.h"
-#include "toolkit/fonts.h"
-#include "toolkit/platform.h"
-#include "toolkit/trainerapplication.h"
+#include "widgets/fonts.h"
+#include "platform/startup.h"
+#include "widgets/trainerapplication.h"
 
 int main(int argc, char **argv)
 {

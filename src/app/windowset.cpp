@@ -3,9 +3,13 @@
 // first frame.
 #include "windowset.h"
 
-#include "toolkit/picture.h"
-#include "toolkit/sound.h"
-#include "toolkit/speakerbutton.h"
+#include "widgets/picture.h"
+#include "platform/page.h"
+#include "platform/sound.h"
+#include "platform/voice.h"
+#include "platform/startup.h"
+#include "platform/windowplacement.h"
+#include "widgets/speakerbutton.h"
 #include "practice/normal.h"
 #include "practice/easy.h"
 #include "practice/hard.h"
@@ -15,9 +19,8 @@
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
 
-#include "toolkit/platform.h"
-#include "toolkit/pupilinput.h"
-#include "toolkit/windowscale.h"
+#include "widgets/pupilinput.h"
+#include "widgets/windowscale.h"
 #include "wordbanks/ownlist.h"
 
 #include <QApplication>
@@ -181,6 +184,7 @@ void finishWindowSet()
 {
     if (!Form1) return;  // the window set is gone already
     prepareSound();
+    prepareVoice();
     createRestOfWindowSet();
     for (TForm *w : windowSet()) {
         w->designNow();

@@ -52,7 +52,7 @@ TForm *windowOf(WindowId id);
 TForm *windowNamed(const QString &instance);
 
 // Where the largest window with its frame is not whole on the screen, every window is drawn
-// smaller by one scale (toolkit/windowscale.h); called once the set is built and before any
+// smaller by one scale (widgets/windowscale.h); called once the set is built and before any
 // window is first shown.
 void fitWindowSetToScreen();
 

@@ -3,10 +3,10 @@
 // What the three test windows share: the captions of the main button, which carry the
 // state of a run, the praise, and the verdict colours of the easy and normal levels.
 
-#include "toolkit/accessibility.h"
-#include "toolkit/colors.h"
-#include "toolkit/form.h"
-#include "toolkit/windowscale.h"
+#include "widgets/accessibility.h"
+#include "widgets/colors.h"
+#include "widgets/form.h"
+#include "widgets/windowscale.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

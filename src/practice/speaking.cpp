@@ -2,8 +2,9 @@
 // Saying the word of a question: the recordings and the speaker that plays them.
 #include "practice/speaking.h"
 
-#include "toolkit/errorreport.h"
-#include "toolkit/sound.h"
+#include "widgets/errorreport.h"
+#include "platform/sound.h"
+#include "platform/voice.h"
 #include "wordbanks/spokenwords.h"
 
 #include <QFile>

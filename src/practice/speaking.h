@@ -5,7 +5,7 @@
 // through say(), which plays the word's recording built into the program, or has the
 // system's voice say a word that has none; tests put a recorder in its place.
 
-#include "toolkit/speakerbutton.h"
+#include "widgets/speakerbutton.h"
 
 #include <QString>
 #include <functional>

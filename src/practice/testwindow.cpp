@@ -5,7 +5,7 @@
 #include "practice/practice.h"
 #include "practice/speaking.h"
 
-#include "toolkit/accessibility.h"
+#include "widgets/accessibility.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include "practice/mistakes.h"
 #include "practice/windowid.h"
-#include "toolkit/form.h"
+#include "widgets/form.h"
 
 #include <QColor>
 #include <array>

@@ -2,7 +2,7 @@
 // The hand-over to a window named by its id.
 #include "practice/windowid.h"
 
-#include "toolkit/handover.h"
+#include "widgets/handover.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 // The windows of the program by id, for the windows that lead to one another: a window
 // names the next one by its id, and the window set (app/windowset.h), which builds every
 // window, tells which window an id stands for. The hand-over itself is the toolkit's
-// (toolkit/handover.h).
+// (widgets/handover.h).
 
 #include "wordbanks/levels.h"
 

@@ -2,9 +2,9 @@
 // The About window and its way back.
 #include "about.h"
 
-#include "toolkit/errorreport.h"
+#include "widgets/errorreport.h"
 #include "practice/windowid.h"
-#include "toolkit/version.h"
+#include "widgets/version.h"
 
 TfAbout *fAbout = nullptr;
 

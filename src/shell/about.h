@@ -2,7 +2,7 @@
 #pragma once
 // The About window: a page of text about the program and a way back to the main page.
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "ui_about.h"
 
 class TfAbout : public TForm, public Ui::TfAbout {

@@ -4,7 +4,7 @@
 
 #include "practice/windowid.h"
 #include "shell/modulechooser.h"
-#include "toolkit/errorreport.h"
+#include "widgets/errorreport.h"
 
 TForm2 *Form2 = nullptr;
 

@@ -4,7 +4,7 @@
 // each of its 45 level buttons writes its block number to I and opens its level's test.
 
 #include "practice/chosenblock.h"
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "ui_levelchooser.h"
 #include "wordbanks/blocktable.h"
 

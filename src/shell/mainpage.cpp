@@ -2,10 +2,10 @@
 // The main page: START and the way to the About window.
 #include "mainpage.h"
 
-#include "toolkit/colors.h"
-#include "toolkit/errorreport.h"
+#include "widgets/colors.h"
+#include "widgets/errorreport.h"
 #include "practice/windowid.h"
-#include "toolkit/version.h"
+#include "widgets/version.h"
 
 TForm1 *Form1 = nullptr;
 

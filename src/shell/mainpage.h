@@ -2,7 +2,7 @@
 #pragma once
 // The main page: the program's title page, the first window shown.
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "ui_mainpage.h"
 
 class TForm1 : public TForm, public Ui::TForm1 {

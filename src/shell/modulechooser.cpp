@@ -4,8 +4,8 @@
 
 #include "practice/windowid.h"
 #include "shell/levelchooser.h"
-#include "toolkit/colors.h"
-#include "toolkit/errorreport.h"
+#include "widgets/colors.h"
+#include "widgets/errorreport.h"
 
 #include <QEvent>
 

@@ -2,7 +2,7 @@
 #pragma once
 // Выбор модуля
 
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "ui_modulechooser.h"
 
 #include <QColor>

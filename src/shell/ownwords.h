@@ -9,7 +9,7 @@
 // before the program ends (or, in the browser, the page is left).
 
 #include "practice/windowid.h"
-#include "toolkit/form.h"
+#include "widgets/form.h"
 #include "ui_ownwords.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 // could not be saved.
 #include "savebeforeend.h"
 
-#include "toolkit/appearance.h"
-#include "toolkit/picture.h"
+#include "widgets/appearance.h"
+#include "widgets/picture.h"
 
 #include <QApplication>
 #include <QMessageBox>

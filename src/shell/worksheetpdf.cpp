@@ -3,9 +3,9 @@
 #include "worksheetpdf.h"
 
 #include "practice/tasklines.h"
-#include "toolkit/picture.h"
-#include "toolkit/qrcode.h"
-#include "toolkit/version.h"
+#include "widgets/picture.h"
+#include "widgets/qrcode.h"
+#include "widgets/version.h"
 #include "wordbanks/worksheet.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #pragma once
 // One word list: the lines of one level of one block, read by zero-based index.
 
-#include "toolkit/trainererror.h"
+#include "widgets/trainererror.h"
 
 #include <QString>
 #include <QStringList>

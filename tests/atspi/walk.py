@@ -195,7 +195,7 @@ for folder in ("shell", "practice"):
 # A dictation runs in the hard level's window.
 DESIGNED["Диктант"] = DESIGNED["Сложный уровень"]
 # What a window system adds around a window at most, as the program counts it before the
-# first window is framed (toolkit/windowscale.cpp), and the smallest scale it draws at.
+# first window is framed (widgets/windowscale.cpp), and the smallest scale it draws at.
 FRAME_ALLOWANCE = (16, 40)
 SMALLEST_SCALE = 0.75
 ALL_FIT = all(w + FRAME_ALLOWANCE[0] <= SCREEN_W and h + FRAME_ALLOWANCE[1] <= SCREEN_H

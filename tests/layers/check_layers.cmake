@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a file of src/ includes a header of a folder that its own folder may not include.
+# Fails when a file of src/ includes a header of a folder that its own folder may not include,
+# or when a file outside the lowest folder (the room for what differs by system) tests which
+# system it is built for (#if/#ifdef on Q_OS_*, _WIN32, __EMSCRIPTEN__ and the like).
 # The layers come from LAYERS (src/layers.txt): one line a folder, lowest first, as
 #   folder: the folders it may include
-# each of which must be on a line above, so that the folders form layers.
-#   cmake -DLAYERS=src/layers.txt -DSOURCES=src -P check_layers.cmake
+# each of which must be on a line above, so that the folders form layers. ALSO names further
+# folders (tests, tools) that must not test the system either, EXCLUDE a folder of those left
+# out (this check's own fixture).
+#   cmake -DLAYERS=src/layers.txt -DSOURCES=src "-DALSO=tests;tools" -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(SOURCES "${SOURCES}" ABSOLUTE)
@@ -57,3 +61,35 @@ if(faults)
     message(FATAL_ERROR "${faults} includes run to a folder their own may not include")
 endif()
 message(STATUS "No include runs from a lower layer to a higher one")
+
+# Only the lowest folder may ask which system it is built for.
+list(GET layers 0 system_room)
+set(system_pattern "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif)[ \t(!].*(Q_OS_|_WIN32|_WIN64|__EMSCRIPTEN__|__linux__|__APPLE__|__unix__|__MINGW)")
+set(checked)
+foreach(layer IN LISTS layers)
+    if(NOT layer STREQUAL system_room)
+        file(GLOB_RECURSE files "${SOURCES}/${layer}/*.cpp" "${SOURCES}/${layer}/*.h" "${SOURCES}/${layer}/*.in")
+        list(APPEND checked ${files})
+    endif()
+endforeach()
+foreach(folder IN LISTS ALSO)
+    get_filename_component(folder "${folder}" ABSOLUTE)
+    file(GLOB_RECURSE files "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.in")
+    if(EXCLUDE)
+        get_filename_component(EXCLUDE "${EXCLUDE}" ABSOLUTE)
+        list(FILTER files EXCLUDE REGEX "^${EXCLUDE}/")
+    endif()
+    list(APPEND checked ${files})
+endforeach()
+foreach(path IN LISTS checked)
+    file(STRINGS "${path}" tests REGEX "${system_pattern}")
+    foreach(line IN LISTS tests)
+        string(STRIP "${line}" line)
+        message(SEND_ERROR "${path}: ${line} tests the system outside ${system_room}/")
+        math(EXPR faults "${faults} + 1")
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "${faults} lines test the system outside ${system_room}/")
+endif()
+message(STATUS "Only ${system_room}/ tests which system it is built for")

@@ -11,9 +11,9 @@
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
-#include "toolkit/fonts.h"
-#include "toolkit/handover.h"
-#include "toolkit/trainerapplication.h"
+#include "widgets/fonts.h"
+#include "widgets/handover.h"
+#include "widgets/trainerapplication.h"
 
 #include <QAccessible>
 #include <QApplication>

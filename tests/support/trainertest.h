@@ -3,7 +3,7 @@
 // Helpers for tests that drive the real windows: start the program afresh, reach a window
 // the way the pupil does, find a control by name and click it.
 
-#include "toolkit/errorreport.h"
+#include "widgets/errorreport.h"
 
 #include <QAbstractButton>
 #include <QLabel>

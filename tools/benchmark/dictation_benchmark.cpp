@@ -13,8 +13,8 @@
 #include "shell/mainpage.h"
 #include "practice/speaking.h"
 #include "shell/ownwords.h"
-#include "toolkit/fonts.h"
-#include "toolkit/trainerapplication.h"
+#include "widgets/fonts.h"
+#include "widgets/trainerapplication.h"
 #include "wordbanks/blocktable.h"
 #include "wordbanks/textbookwords.h"
 

@@ -12,9 +12,9 @@
 
 #include "app/windowset.h"
 #include "shell/mainpage.h"
-#include "toolkit/fonts.h"
-#include "toolkit/trainerapplication.h"
-#include "toolkit/version.h"
+#include "widgets/fonts.h"
+#include "widgets/trainerapplication.h"
+#include "widgets/version.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -18,7 +18,7 @@
 //       half times that), with what it draws past its view box; the PNG text Offset (where
 //       the PNG's top-left corner lies from the view box's, in the PNG's pixels) places it.
 //       The rendering at 100 % also uncompressed as <picture name>/100.tpx, whose header
-//       holds the picture's own size too (src/toolkit/rawrendering.h)
+//       holds the picture's own size too (src/widgets/rawrendering.h)
 //   render_icon check <icon.png> <size>
 //       a PNG of exactly size x size pixels with an alpha channel, transparent corners
 //       and opaque picture in it
@@ -45,7 +45,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
-#include "toolkit/rawrendering.h"
+#include "widgets/rawrendering.h"
 
 #include <algorithm>
 #include <cmath>

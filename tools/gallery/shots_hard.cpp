@@ -5,7 +5,7 @@
 #include "support/trainertest.h"
 
 #include "practice/hard.h"
-#include "toolkit/speakerbutton.h"
+#include "widgets/speakerbutton.h"
 #include "shell/levelchooser.h"
 
 // The hard-level window in its states: ready, asking, wrong answer (with the keyboard hint too),

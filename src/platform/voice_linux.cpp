@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The voice on Linux: the voice module (voice_linux_module.cpp, flite) is loaded with the
+// first word that has no recording. The program does not link flite, so start-up does not pay
+// for it. Without the module no such word is heard.
+
+#include "platform/voice.h"
+
+#include "platform/modules_linux.h"
+
+#include <QString>
+
+namespace {
+
+using Speaker = void (*)(const QString &text);
+
+// Resolves to nothing where flite's voice could not be set up.
+Speaker speaker()
+{
+    static const Speaker say = [] {
+        using Ready = bool (*)();
+        const auto ready = reinterpret_cast<Ready>(moduleFunction(TRAINER_VOICE_MODULE, "trainerVoiceReady"));
+        return ready && ready() ? reinterpret_cast<Speaker>(moduleFunction(TRAINER_VOICE_MODULE, "trainerSay"))
+                                : nullptr;
+    }();
+    return say;
+}
+
+}  // namespace
+
+void prepareVoice() {}
+
+bool voiceReady() { return speaker() != nullptr; }
+
+void sayWithVoice(const QString &text)
+{
+    if (const Speaker say = speaker()) say(text);
+}
