@@ -34,6 +34,8 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
+guide=share/doc/spelling-trainer/guide
+[ -f "$build/$guide/index.html" ] || { echo "FAIL: the build made no guide ($build/$guide/index.html)"; exit 1; }
 
 # Exactly these files, nothing more and nothing less.
 {
@@ -44,6 +46,8 @@ svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
     echo "$metainfo"
     echo "$svg"
     for size in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
+    # The guide as the build made it: its pages, style sheet and screenshots.
+    (cd "$build/$guide" && find . -mindepth 1 ! -type d -printf "usr/$guide/%P\n")
 } | LC_ALL=C sort >"$work/expected"
 (cd "$root" && find . -mindepth 1 ! -type d -printf '%P\n') | LC_ALL=C sort >"$work/installed"
 if ! diff -u --label expected --label installed "$work/expected" "$work/installed"; then

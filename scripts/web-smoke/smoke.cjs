@@ -75,6 +75,7 @@ const at = {
     ownLink: [408, 524],        // TOwnWords LinkButton "Ссылка"
     ownOpen: [99, 524],         // TOwnWords OpenButton "Открыть…"
     ownSave: [261, 524],        // TOwnWords SaveButton "Сохранить…"
+    ownHelp: [464, 32],         // TOwnWords HelpButton "Справка"
     ownBox: [274, 280],         // TOwnWords WordsEdit, the list box
     ownWords: [653, 414],       // TForm3 OwnWordsButton "Свои слова"
     ownBlocks: [209, 78],       // TOwnWords BlockBox "Слова из учебника…"
@@ -265,6 +266,34 @@ function listFromFragment(fragment) {
 // wrong and right (the draw is random: each answer is tried until the window turns green),
 // and «Ссылка» gives the same list back in the address, on the clipboard and as a QR code;
 // «Листок для печати» makes a worksheet of it. Then lists from files and from the textbook.
+// The guide from the own-words window: the site's copy of its page on lists is there (offline:
+// from the service worker's copy), and «Справка» and F1 open it in a tab of its own.
+async function guideFromThePage(view, name, input) {
+    const page = await view.evaluate(() => fetch("guide/own-words.html").then(response => response.ok ? response.text() : "", () => ""));
+    check(page.includes("<title>Свои слова"), name + ": the guide's page on lists comes from the site's copy");
+    if (!view.page) {
+        skip(name + ": «Справка» and F1 open the guide in a tab", "WebDriver classic here gives no way to follow a tab the page opens");
+        return;
+    }
+    const browser = view.page.browser();
+    for (const [how, act] of [["«Справка»", () => input.click(at.ownHelp)], ["F1", () => input.press("F1", 112)]]) {
+        const opened = browser.waitForTarget(target => target.url().includes("/guide/own-words.html"), {timeout: 20000})
+            .catch(() => null);
+        await act();
+        const target = await opened;
+        const tab = target && await target.page();
+        let title = "";
+        if (tab) {
+            await tab.waitForFunction(() => document.readyState === "complete", {timeout: 20000}).catch(() => {});
+            title = await tab.title().catch(error => "no title: " + error.message);
+            await tab.close();
+        }
+        check(title.startsWith("Свои слова"), name + ": " + how + " opens the guide's page on lists in a tab", title || "no tab opened");
+        await view.page.bringToFront();
+        await web.settle(view);
+    }
+}
+
 async function ownWordsWalk(view, name, input, siteUrl) {
     const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
     const shown = async (size, what, timeout = 20000) => check(await web.waitForWindow(view, size, timeout), name + ": " + what + " shown");
@@ -272,6 +301,7 @@ async function ownWordsWalk(view, name, input, siteUrl) {
         .catch(error => fail(name + ": the link did not load: " + error));
     if (!(await shown(OWN, "own words from a link", 90000))) return;
     await shot("11-own-words");
+    await guideFromThePage(view, name, input);
     await input.click(at.ownEasy);
     if (!(await shown(EASY, "easy level of the list"))) return;
     let wrong = 0, right = 0, other = [];

@@ -35,6 +35,7 @@ TEasy::TEasy(QWidget *parent) : TTestWindow(parent)
     J = L = B = A = TOTV = OTV = 0;
     setupUi(this);
     applyDesign();
+    setGuidePage(QStringLiteral("course.html#easy"));
 
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) nameChoice(button);
 

@@ -37,6 +37,7 @@ TNorma::TNorma(QWidget *parent) : TTestWindow(parent)
     J = A = OTV = TOTV = 0;
     setupUi(this);
     applyDesign();
+    setGuidePage(QStringLiteral("course.html#normal"));
     // Label1 stands on Button4 and may reach into the picture's box at the end of a run;
     // the verdict must stay readable over the picture.
     Label1->raise();

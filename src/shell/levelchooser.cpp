@@ -49,6 +49,7 @@ TForm2::TForm2(QWidget *parent) : TForm(parent)
     unit2::I = 0;
     setupUi(this);
     applyDesign();
+    setGuidePage(QStringLiteral("course.html#choosers"));
 
     // The title and the level buttons of every block, as the block table names them.
     for (const BlockInfo &block : blockTable) {

@@ -21,6 +21,7 @@ TForm3::TForm3(QWidget *parent) : TForm(parent), m_moduleButtons{}
     setupUi(this);
     setColor(clInfoBk());
     applyDesign();
+    setGuidePage(QStringLiteral("course.html#choosers"));
 
     m_moduleButtons = {{{Button2, 1}, {Button3, 2}, {Button4, 3}, {Button5, 4}, {Button6, 5}}};
 

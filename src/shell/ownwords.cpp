@@ -8,6 +8,7 @@
 #include "shell/worksheetpdf.h"
 #include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
+#include "widgets/guide.h"
 #include "platform/page.h"
 #include "platform/userfiles.h"
 #include "widgets/programend.h"
@@ -50,6 +51,7 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
 {
     setupUi(this);
     applyDesign();
+    setGuidePage(QStringLiteral("own-words.html"));
     // A link can only be made where the program is a page.
     LinkButton->setVisible(!pageAddress().isEmpty());
     for (QPushButton *button : {EasyButton, NormalButton, HardButton, DictationButton})
@@ -73,6 +75,7 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
         connectHandler(shortcut, &QShortcut::activated, this, handler);
     }
     connectHandler(LinkButton, &QPushButton::clicked, this, &TOwnWords::LinkButtonClick);
+    connectHandler(HelpButton, &QPushButton::clicked, this, &TOwnWords::HelpButtonClick);
     connectHandler(WorksheetButton, &QPushButton::clicked, this, &TOwnWords::WorksheetButtonClick);
     connectHandler(CopyLinkButton, &QPushButton::clicked, this, &TOwnWords::CopyLinkButtonClick);
     connectHandler(CloseLinkButton, &QPushButton::clicked, this, &TOwnWords::CloseLinkButtonClick);
@@ -269,6 +272,8 @@ void TOwnWords::showLinkPanel(const QString &link)
     CloseLinkButton->setFocus();
     announce(LinkHintLabel);
 }
+
+void TOwnWords::HelpButtonClick() { openGuide(this, guidePage()); }
 
 void TOwnWords::CopyLinkButtonClick()
 {

@@ -37,6 +37,8 @@ public:
     void OpenButtonClick();
     void SaveButtonClick();
     void LinkButtonClick();
+    // The guide's page on lists of one's own, as F1 opens it.
+    void HelpButtonClick();
     // A worksheet of the list with its answers, as a PDF document saved where the user says.
     void WorksheetButtonClick();
     // The link's view: its link onto the clipboard again; closed (Escape too).

@@ -2,9 +2,10 @@
 // The window base class: design, placement, show and hide handling, the close rule.
 #include "form.h"
 
+#include "platform/windowplacement.h"
 #include "widgets/appearance.h"
 #include "widgets/errorreport.h"
-#include "platform/windowplacement.h"
+#include "widgets/guide.h"
 #include "widgets/programend.h"
 #include "widgets/spacedlabel.h"
 #include "widgets/windowscale.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimerEvent>
 #include <QWindow>
 
@@ -53,6 +55,10 @@ TForm::TForm(QWidget *parent) : QWidget(parent, platformWindowFlags())
 {
     setAutoFillBackground(true);
     guardReexposedWindows();
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("GuideShortcut"));
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] { openGuide(this, m_guidePage); });
 }
 
 QColor TForm::color() const { return palette().color(QPalette::Window); }

@@ -2,10 +2,12 @@
 #pragma once
 // Base of every visible window: a fixed-size top-level widget with the shared icon, a
 // background colour, a placement policy applied each time it becomes visible, show and
-// hide handling for the hand-over, and the close rule: closing a window ends the program,
-// once unsaved work has been asked about (widgets/programend.h).
+// hide handling for the hand-over, the close rule: closing a window ends the program,
+// once unsaved work has been asked about (widgets/programend.h), and F1, which opens the
+// guide at the page that tells about the window (widgets/guide.h).
 
 #include <QBasicTimer>
+#include <QString>
 #include <QWidget>
 
 enum TPosition { poDesigned, poDesktopCenter };
@@ -27,6 +29,11 @@ public:
     void setPosition(TPosition position) { m_position = position; }
 
     void setVisible(bool visible) override;
+
+    // The guide's page that F1 opens ("own-words.html#save"); the guide's first page unless
+    // the window sets another.
+    QString guidePage() const { return m_guidePage; }
+    void setGuidePage(const QString &page) { m_guidePage = page; }
 
     // Where the focus is when the window opens (nullptr: where Qt puts it).
     virtual QWidget *openingFocus() const { return nullptr; }
@@ -66,6 +73,7 @@ private:
     void placeFrame();
 
     TPosition m_position = poDesigned;
+    QString m_guidePage = QStringLiteral("index.html");
     // Placed before the window manager told its frame: placed again once it has, which
     // the timer looks for.
     QBasicTimer m_frameWatch;

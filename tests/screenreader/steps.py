@@ -244,7 +244,7 @@ def own_words_steps():
         if n + 1 < len(OWN_WORDS):
             steps.append(("own words: a new line", press("Return"), []))
     names = [f"{level}, свои слова" for level in OWN_LEVELS + ["Диктант"]] + [
-        "Листок для печати: задания и ответы в PDF", "Слова из учебника", "Взять слова из учебника", "Открыть…", "Сохранить…", "Назад", "Список слов"]
+        "Листок для печати: задания и ответы в PDF", "Слова из учебника", "Взять слова из учебника", "Открыть…", "Сохранить…", "Справка", "Назад", "Список слов"]
     steps += [(f"own words: Tab to {name}", press("Tab"), [("focus", name)]) for name in names]
     steps += [
         ("own words", tab_to(f"{OWN_LEVELS[2]}, свои слова"), []),
