@@ -28,8 +28,9 @@ packages=(
     clang libclang-rt-14-dev llvm
     # fonts standing in for the Windows fonts the windows name (Latin and Cyrillic)
     fontconfig fonts-crosextra-carlito fonts-liberation2 fonts-paratype fonts-comfortaa
-    # the guide for teachers and parents: its Markdown pages turned into HTML
-    pandoc
+    # the guide for teachers and parents: its Markdown pages turned into HTML, its
+    # screenshots reduced to 256 colours
+    pandoc pngquant
     # validators the install test runs on the desktop entry and the AppStream metainfo
     desktop-file-utils appstream
     # the real-path test: the program on a virtual display under openbox, driven by key

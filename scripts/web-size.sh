@@ -7,6 +7,7 @@ set -euo pipefail
 site=${1:?usage: web-size.sh SITE_FOLDER}
 total=0
 raw_total=0
+guide=0
 printf '%-28s %12s %12s\n' file bytes brotli
 while IFS= read -r file; do
     raw=$(stat -c %s "$site/$file")
@@ -14,7 +15,11 @@ while IFS= read -r file; do
     [ -f "$site/$file.br" ] && sent=$(stat -c %s "$site/$file.br")
     printf '%-28s %12d %12d\n' "$file" "$raw" "$sent"
     total=$((total + sent))
+    [[ $file == guide/* ]] && guide=$((guide + sent))
     raw_total=$((raw_total + raw))
 done < <(cd "$site" && find . -type f ! -name '*.br' ! -name '*.gz' | sed 's|^\./||' | sort)
 printf '%-28s %12d %12d\n' total "$raw_total" "$total"
-echo "First visit downloads $(awk "BEGIN {printf \"%.2f\", $total / 1048576}") MiB (brotli), $(awk "BEGIN {printf \"%.2f\", $raw_total / 1048576}") MiB uncompressed"
+mib() { awk "BEGIN {printf \"%.2f\", $1 / 1048576}"; }
+echo "First visit downloads $(mib "$total") MiB (brotli), $(mib "$raw_total") MiB uncompressed"
+# The guide's pages come last into the offline copy, after everything the program needs.
+echo "Of that, the program $(mib $((total - guide))) MiB, the guide for teachers and parents $(mib "$guide") MiB"

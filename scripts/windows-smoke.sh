@@ -603,6 +603,7 @@ echo "== The installer under Wine"
 programs=$WINEPREFIX/drive_c/Program\ Files/Spelling\ Trainer
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Тренажёр\ правописания.lnk
 desktop=$WINEPREFIX/drive_c/users/Public/Desktop/Тренажёр\ правописания.lnk
+guide_menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Тренажёр\ правописания\ —\ Справка.lnk
 wine "$installer" /S >/dev/null 2>&1 && wineserver -w
 expected=$(cd "$folder" && find . -type f | sort)
 if [ -d "$programs" ]; then
@@ -623,6 +624,15 @@ else
 fi
 if [ -f "$menu" ]; then pass "Start-menu shortcut"; else fail "no Start-menu shortcut at $menu"; fi
 if [ -f "$desktop" ]; then pass "desktop shortcut"; else fail "no desktop shortcut at $desktop"; fi
+# The guide's shortcut names its first page in the installed folder (the link keeps the path
+# as text, in the system's code page and in UTF-16).
+if [ -f "$guide_menu" ] && [ -f "$programs/guide/index.html" ] &&
+    python3 -c 'import sys; b = open(sys.argv[1], "rb").read(); t = "guide\\index.html"
+sys.exit(0 if t.encode() in b or t.encode("utf-16-le") in b else 1)' "$guide_menu"; then
+    pass "Start-menu shortcut «Тренажёр правописания — Справка» to guide\\index.html"
+else
+    fail "no Start-menu shortcut to the installed guide at $guide_menu"
+fi
 if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\SpellingTrainer' /v DisplayVersion 2>/dev/null |
     grep -q DisplayVersion; then
     pass "listed in Programs and Features"
@@ -640,7 +650,7 @@ if [ -f "$programs/uninstall.exe" ]; then
     else
         pass "uninstalled: the folder is gone"
     fi
-    if [ -f "$menu" ] || [ -f "$desktop" ]; then
+    if [ -f "$menu" ] || [ -f "$desktop" ] || [ -f "$guide_menu" ]; then
         fail "uninstalling left a shortcut"
     else
         pass "uninstalled: the shortcuts are gone"

@@ -268,7 +268,7 @@ function listFromFragment(fragment) {
 // «Листок для печати» makes a worksheet of it. Then lists from files and from the textbook.
 // The guide from the own-words window: the site's copy of its page on lists is there (offline:
 // from the service worker's copy), and «Справка» and F1 open it in a tab of its own.
-async function guideFromThePage(view, name, input) {
+async function guideFromThePage(view, name) {
     const page = await view.evaluate(() => fetch("guide/own-words.html").then(response => response.ok ? response.text() : "", () => ""));
     check(page.includes("<title>Свои слова"), name + ": the guide's page on lists comes from the site's copy");
     if (!view.page) {
@@ -276,7 +276,13 @@ async function guideFromThePage(view, name, input) {
         return;
     }
     const browser = view.page.browser();
-    for (const [how, act] of [["«Справка»", () => input.click(at.ownHelp)], ["F1", () => input.press("F1", 112)]]) {
+    // The page's own click and key, without waiting for its frames: the tab opened comes to
+    // the front, and a page behind it draws none.
+    const clickHelp = async () => {
+        const [x, y] = await web.toViewport(view, at.ownHelp);
+        await view.click(x, y);
+    };
+    for (const [how, act] of [["«Справка»", clickHelp], ["F1", () => view.press("F1", 112)]]) {
         const opened = browser.waitForTarget(target => target.url().includes("/guide/own-words.html"), {timeout: 20000})
             .catch(() => null);
         await act();
@@ -301,7 +307,7 @@ async function ownWordsWalk(view, name, input, siteUrl) {
         .catch(error => fail(name + ": the link did not load: " + error));
     if (!(await shown(OWN, "own words from a link", 90000))) return;
     await shot("11-own-words");
-    await guideFromThePage(view, name, input);
+    await guideFromThePage(view, name);
     await input.click(at.ownEasy);
     if (!(await shown(EASY, "easy level of the list"))) return;
     let wrong = 0, right = 0, other = [];

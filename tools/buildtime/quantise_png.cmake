@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Build step of the browser build: a picture's PNG rendering reduced to at most 256 colours
-# by pngquant (dithered; its Offset text is kept). Where pngquant cannot keep the quality
+# Build step of the browser build's pictures and of the guide's screenshots: a PNG reduced to
+# at most 256 colours by pngquant (dithered; its Offset text is kept). Where pngquant cannot keep the quality
 # asked for, or its result would be larger, the rendering is taken as it is.
 # Usage: cmake -DPNGQUANT=pngquant -DINPUT=rendering.png -DOUTPUT=reduced.png -P quantise_png.cmake
 get_filename_component(folder ${OUTPUT} DIRECTORY)
