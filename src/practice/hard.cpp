@@ -55,7 +55,6 @@ THard::THard(QWidget *parent) : TTestWindow(parent)
     TOTV.clear();
     setupUi(this);
     applyDesign();
-    setGuidePage(QStringLiteral("course.html#hard"));
     // Two-line captions joined by CR LF, set here because the form reader keeps only the LF.
     Label4->setText(LowerCaseHint);
     Label2->setText(QStringLiteral("  Ответ неверный. \r\nПопробуй ещё раз!"));
@@ -275,7 +274,6 @@ void THard::setDictation(bool on)
 {
     m_dictation = on;
     setWindowTitle(on ? DictationCaption : m_designedCaption);
-    setGuidePage(on ? QStringLiteral("dictation.html") : QStringLiteral("course.html#hard"));
     Label4->setText(on ? DictationHint : LowerCaseHint);
     Label4->adjustSize();
     Label1->setAccessibleDescription(on ? MeaningDescription : m_shuffledDescription);

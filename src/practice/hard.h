@@ -37,6 +37,11 @@ public:
     // Whether the run shown is a dictation: decided by the block number when the window is
     // shown, since a dictation's window reads differently from its first moment.
     bool dictation() const { return m_dictation; }
+    // F1 opens the guide on dictations or on the hard level.
+    QString guidePage() const override
+    {
+        return m_dictation ? QStringLiteral("dictation.html") : QStringLiteral("course.html#hard");
+    }
 
 protected:
     void finishDesign() override;

@@ -58,7 +58,7 @@ TForm::TForm(QWidget *parent) : QWidget(parent, platformWindowFlags())
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setObjectName(QStringLiteral("GuideShortcut"));
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] { openGuide(this, m_guidePage); });
+    connect(help, &QShortcut::activated, this, [this] { openGuide(this, guidePage()); });
 }
 
 QColor TForm::color() const { return palette().color(QPalette::Window); }

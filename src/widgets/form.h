@@ -31,8 +31,8 @@ public:
     void setVisible(bool visible) override;
 
     // The guide's page that F1 opens ("own-words.html#save"); the guide's first page unless
-    // the window sets another.
-    QString guidePage() const { return m_guidePage; }
+    // the window sets another (or tells it from what it shows).
+    virtual QString guidePage() const { return m_guidePage; }
     void setGuidePage(const QString &page) { m_guidePage = page; }
 
     // Where the focus is when the window opens (nullptr: where Qt puts it).
