@@ -39,6 +39,12 @@ if(count LESS 3)
 endif()
 message(STATUS "Layers, lowest first: ${layers}")
 
+# One fault a line, as it stands: CMake's error messages are wrapped at the terminal's width,
+# which would split a long path from the line it names.
+function(report_fault text)
+    message(NOTICE "fault: ${text}")
+endfunction()
+
 set(faults 0)
 foreach(layer IN LISTS layers)
     file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/${layer}/*.cpp" "${SOURCES}/${layer}/*.h"
@@ -51,7 +57,7 @@ foreach(layer IN LISTS layers)
             # Folders that are no layer (none so far) are not checked.
             if(theirs IN_LIST layers AND NOT theirs IN_LIST allowed_${layer})
                 string(STRIP "${line}" line)
-                message(SEND_ERROR "src/${path}: ${line} reaches from ${layer} to ${theirs}")
+                report_fault("src/${path}: ${line} reaches from ${layer} to ${theirs}")
                 math(EXPR faults "${faults} + 1")
             endif()
         endforeach()
@@ -85,7 +91,7 @@ foreach(path IN LISTS checked)
     file(STRINGS "${path}" tests REGEX "${system_pattern}")
     foreach(line IN LISTS tests)
         string(STRIP "${line}" line)
-        message(SEND_ERROR "${path}: ${line} tests the system outside ${system_room}/")
+        report_fault("${path}: ${line} tests the system outside ${system_room}/")
         math(EXPR faults "${faults} + 1")
     endforeach()
 endforeach()
