@@ -114,9 +114,9 @@ private:
         const QList<QAbstractButton *> buttons = buttonsOf(w);
         if (buttons.isEmpty()) return QStringLiteral("no button to click");
         QAbstractButton *b = buttons[int(m_random.bounded(int(buttons.size())))];
-        const QString name = b->objectName();
-        click(w, qPrintable(name));
-        return QStringLiteral("click %1 of %2").arg(name, w->objectName());
+        // The button itself, not the first of its name: a dialog's buttons have no name.
+        click(b);
+        return QStringLiteral("click %1 of %2").arg(b->objectName(), w->objectName());
     }
 
     QString pressKey(TForm *w)
@@ -218,12 +218,13 @@ private:
     {
         const QList<QAbstractButton *> buttons = buttonsOf(w);
         if (buttons.isEmpty()) return QStringLiteral("no button to click");
-        const QString first = buttons[int(m_random.bounded(int(buttons.size())))]->objectName();
-        const QString second = buttons[int(m_random.bounded(int(buttons.size())))]->objectName();
-        postClick(w, qPrintable(first));
-        postClick(w, qPrintable(second));
+        QAbstractButton *first = buttons[int(m_random.bounded(int(buttons.size())))];
+        QAbstractButton *second = buttons[int(m_random.bounded(int(buttons.size())))];
+        const QString names = first->objectName() + QStringLiteral(", ") + second->objectName();
+        postClick(first);
+        postClick(second);
         QCoreApplication::processEvents();
-        return QStringLiteral("queued clicks %1, %2 of %3").arg(first, second, w->objectName());
+        return QStringLiteral("queued clicks %1 of %2").arg(names, w->objectName());
     }
 
     QString inputToHiddenWindow(TForm *w)

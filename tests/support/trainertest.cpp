@@ -51,14 +51,21 @@ void click(const QWidget *window, const char *name)
 {
     QAbstractButton *button = control<QAbstractButton>(window, name);
     QVERIFY2(button->isVisible() && button->isEnabled(), name);
+    click(button);
+}
+
+void click(QAbstractButton *button)
+{
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
     // Radio buttons take clicks on their indicator and caption only, so aim at the left.
     const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(8, button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void postClick(QWidget *window, const char *name)
+void postClick(QWidget *window, const char *name) { postClick(control(window, name)); }
+
+void postClick(QWidget *button)
 {
-    QWidget *button = control(window, name);
     const QPointF at =
         qobject_cast<QRadioButton *>(button) ? QPointF(8, button->height() / 2) : QRectF(button->rect()).center();
     const QPointF global = button->mapToGlobal(at);

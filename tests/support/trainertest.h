@@ -47,10 +47,13 @@ template <typename T = QWidget> T *control(const QWidget *window, const char *na
 
 // A real left click in the middle of a button (or near the indicator of a radio button).
 void click(const QWidget *window, const char *name);
+// The same for a button in hand, which may have no name (a dialog's own buttons).
+void click(QAbstractButton *button);
 
 // A click queued as a busy machine delivers it: press and release are posted to the
 // button and handled only when the event loop next runs (QCoreApplication::processEvents).
 void postClick(QWidget *window, const char *name);
+void postClick(QWidget *button);
 
 // Text helpers that read what the pupil sees.
 QString caption(const QWidget *window, const char *name);
