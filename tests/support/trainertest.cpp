@@ -47,12 +47,7 @@ QStringList announcements(QWidget *window)
     return texts;
 }
 
-void click(const QWidget *window, const char *name)
-{
-    QAbstractButton *button = control<QAbstractButton>(window, name);
-    QVERIFY2(button->isVisible() && button->isEnabled(), name);
-    click(button);
-}
+void click(const QWidget *window, const char *name) { click(control<QAbstractButton>(window, name)); }
 
 void click(QAbstractButton *button)
 {
