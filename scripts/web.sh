@@ -38,10 +38,11 @@ mkdir -p "$cache" "$out"
 echo "== Qt for WebAssembly"
 qt=$(nice -n 19 bash scripts/web-qt.sh "$cache" | tail -1)
 echo "Qt for WebAssembly in $qt ($(elapsed))"
-# The QR code library's source, from Debian's source package, compiled into the trainer.
+# The sources of the QR code library and of flite, from Debian's source package, compiled with the trainer.
 source scripts/lib/debian-source.sh
 TRAINER_QRCODEGEN_SOURCE=$(qrcodegen_source "$cache")
-export TRAINER_QRCODEGEN_SOURCE
+TRAINER_FLITE_SOURCE=$(flite_source "$cache")
+export TRAINER_QRCODEGEN_SOURCE TRAINER_FLITE_SOURCE
 
 echo "== Build-time tools for this machine"
 cmake --preset web-host >/dev/null

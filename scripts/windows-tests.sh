@@ -19,10 +19,11 @@ if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ ! -f "$out/host/TrainerH
     exit 1
 fi
 
-# The QR code library's source, as scripts/windows.sh fetched it.
+# The sources of the QR code library and of flite, as scripts/windows.sh fetched them.
 source scripts/lib/debian-source.sh
 TRAINER_QRCODEGEN_SOURCE=$(qrcodegen_source "$cache")
-export TRAINER_QRCODEGEN_SOURCE
+TRAINER_FLITE_SOURCE=$(flite_source "$cache")
+export TRAINER_QRCODEGEN_SOURCE TRAINER_FLITE_SOURCE
 
 # The build-time tools first, as this checkout has them.
 nice -n 10 cmake --build --preset windows-host --parallel 2

@@ -55,15 +55,6 @@ void typeAnswer(const QString &word)
     QTest::keyClicks(Hard->Edit1, word);
 }
 
-// The system has no English voice while it lives: only recorded words can be heard.
-struct NoSystemVoice {
-    NoSystemVoice()
-    {
-        Speaking::setVoiceCheck([] { return false; });
-    }
-    ~NoSystemVoice() { Speaking::setVoiceCheck({}); }
-};
-
 }  // namespace
 
 class TestDictation : public TrainerTest {
@@ -102,8 +93,6 @@ private slots:
 
     void everyBlockIsListedAndCanBeDictatedFromItsRecordings()
     {
-        // Without a system voice: every word of the course has its recording.
-        NoSystemVoice noVoice;
         SpeechRecorder recorder;
         openOwnWords();
         QComboBox *blocks = OwnWords->BlockBox;
@@ -225,36 +214,27 @@ private slots:
         QVERIFY(!shown(Hard, "Label5"));
     }
 
-    void aWordNothingCanSayRefusesTheDictation()
+    void wordsWithoutRecordingsAreDictatedByTheVoice()
     {
-        NoSystemVoice noVoice;
+        // "doll" has a recording; "sparrow" has none, and the program's own voice says it:
+        // no system's voice is asked whether it can.
         SpeechRecorder recorder;
         openOwnWords();
-        // "doll" has a recording; "sparrow" has none, and no voice can say it here.
-        const QString list = QStringLiteral("doll - кукла\nsparrow - воробей");
-        setList(list);
-        click(OwnWords, "DictationButton");
-        QCOMPARE(shownWindow(), OwnWords);
-        QVERIFY(shown(OwnWords, "MessageLabel"));
-        const QString message = OwnWords->MessageLabel->text();
-        QVERIFY2(message.startsWith(QStringLiteral("Строка 2:")) && message.contains(QStringLiteral("«sparrow»"))
-                     && message.contains(QStringLiteral("голоса")),
-                 qPrintable(message));
-        // Screen readers are told too, and the list stays as typed, the cursor on its line.
-        QVERIFY(announcements(OwnWords).contains(message));
-        QCOMPARE(OwnWords->WordsEdit->toPlainText(), list);
-        QCOMPARE(OwnWords->WordsEdit->textCursor().blockNumber(), 1);
-        QVERIFY(recorder.words.isEmpty());
-
-        // The other levels still play it, and a list of recorded words is dictated.
-        click(OwnWords, "HardButton");
-        QCOMPARE(shownWindow(), Hard);
-        QVERIFY(!Hard->dictation());
-        click(Hard, "Button3");
-        setList(QStringLiteral("doll - кукла"));
+        setList(QStringLiteral("doll - кукла\nsparrow - воробей"));
         click(OwnWords, "DictationButton");
         QCOMPARE(shownWindow(), Hard);
         QVERIFY(Hard->dictation());
+        QStringList heard;
+        for (int question = 0; question < 2; ++question) {
+            click(Hard, "Button1");
+            QVERIFY(shown(Hard, "SpeakerButton"));
+            heard << Hard->SpeakerButton->word();
+            QCOMPARE(recorder.words.last(), Hard->SpeakerButton->word());
+            QTest::keyClicks(Hard->Edit1, Hard->SpeakerButton->word());
+            click(Hard, "Button1");
+        }
+        heard.sort();
+        QCOMPARE(heard, QStringList({QStringLiteral("doll"), QStringLiteral("sparrow")}));
     }
 };
 

@@ -196,15 +196,12 @@ private slots:
         QFETCH(qint32, block);
         QFETCH(QList<int>, misses);
         SpeechRecorder said;
-        // The teacher's words have no recordings: a voice of the system says them.
-        Speaking::setVoiceCheck([] { return true; });
         openRun(kind, block);
 
         const QStringList asked = playToTheEnd(kind, misses, said);
         QVERIFY(asked.size() >= 3);
         if (misses.isEmpty()) {
             checkOffer(kind, QString());
-            Speaking::setVoiceCheck({});
             return;
         }
         const auto n = asked.size();
@@ -216,7 +213,6 @@ private slots:
         checkOffer(kind, QStringLiteral("С первого раза: %1 из %2").arg(misses.size() - 1).arg(misses.size()));
         QCOMPARE(playRound(kind, {}, said), QStringList{asked.value(misses.last())});
         checkOffer(kind, QString());
-        Speaking::setVoiceCheck({});
     }
 
     // The normal level's verdict at a round's end is the level's rule over the round's answers:

@@ -369,8 +369,7 @@ private slots:
     void ownWordsAreSpoken()
     {
         // "doll" has a recording; "sparrow" is no word of the built-in lists, and the
-        // system's voice says it.
-        QVERIFY(Speaking::canSay(QStringLiteral("sparrow")));
+        // program's own voice says it.
         SpeechRecorder recorder;
         openOwnWords();
         pasteList(QStringLiteral("doll - кукла\nsparrow - воробей"));

@@ -6,6 +6,7 @@
 #                 CACHE_FOLDER/src first if it is not there yet
 #   qtbase_source CACHE_FOLDER      the same for Qt's qtbase
 #   qrcodegen_source CACHE_FOLDER   the folder of the C++ QR code library's two files
+#   flite_source CACHE_FOLDER       the unpacked source of flite and its voices
 # It goes through an apt configuration of its own for each suite (a sources list with a
 # deb-src line, lists and cache folders inside CACHE_FOLDER), so that the system's apt stays
 # as it is.
@@ -45,4 +46,15 @@ qrcodegen_source() {
         return 1
     fi
     echo "$source_dir/cpp"
+}
+
+# flite 2.2 with Debian's patches, as Debian 12's libflite1 is built from it.
+flite_source() {
+    local source_dir
+    source_dir=$(debian_source "$1" flite flite) || return 1
+    if [ ! -f "$source_dir/lang/cmu_us_awb/cmu_us_awb.c" ]; then
+        echo "No lang/cmu_us_awb in $source_dir" >&2
+        return 1
+    fi
+    echo "$source_dir"
 }

@@ -13,23 +13,15 @@ namespace {
 
 using Speaker = void (*)(const QString &text);
 
-// Resolves to nothing where flite's voice could not be set up.
 Speaker speaker()
 {
-    static const Speaker say = [] {
-        using Ready = bool (*)();
-        const auto ready = reinterpret_cast<Ready>(moduleFunction(TRAINER_VOICE_MODULE, "trainerVoiceReady"));
-        return ready && ready() ? reinterpret_cast<Speaker>(moduleFunction(TRAINER_VOICE_MODULE, "trainerSay"))
-                                : nullptr;
-    }();
+    static const Speaker say = reinterpret_cast<Speaker>(moduleFunction(TRAINER_VOICE_MODULE, "trainerSay"));
     return say;
 }
 
 }  // namespace
 
 void prepareVoice() {}
-
-bool voiceReady() { return speaker() != nullptr; }
 
 void sayWithVoice(const QString &text)
 {

@@ -26,14 +26,6 @@ Speaker &speaker()
 
 void setSpeaker(Speaker s) { speaker() = std::move(s); }
 
-VoiceCheck &voiceCheck()
-{
-    static VoiceCheck current;
-    return current;
-}
-
-void setVoiceCheck(VoiceCheck check) { voiceCheck() = std::move(check); }
-
 void say(const QString &word)
 {
     if (word.isEmpty()) return;
@@ -69,8 +61,6 @@ bool hasRecording(const QString &word)
 
 }  // namespace
 
-bool canSay(const QString &word) { return hasRecording(word) || (voiceCheck() ? voiceCheck()() : voiceReady()); }
-
 int sayingTimeMs(const QString &word)
 {
     if (hasRecording(word)) {
@@ -82,7 +72,7 @@ int sayingTimeMs(const QString &word)
             return int(wav ? (file.size() - 44) / 32 : file.size() / 4);
         }
     }
-    // A voice says about a letter in 80 ms, after a start of its own.
+    // The voice says about a letter in 80 ms, after a start of its own.
     return 400 + 80 * int(word.size());
 }
 
@@ -106,30 +96,6 @@ TWordSpeaker::TWordSpeaker(QWidget *window, const QPoint &topLeft) : TSpeakerBut
         if (w != this && (w->focusPolicy() & Qt::TabFocus)) last = w;
     if (last) setTabOrder(last, this);
     connectHandler(this, &QAbstractButton::clicked, this, &TWordSpeaker::sayAgain);
-    m_voiceWatch.setInterval(500);
-    connect(&m_voiceWatch, &QTimer::timeout, this, &TWordSpeaker::lookForVoice);
-}
-
-void TWordSpeaker::setWord(const QString &word)
-{
-    m_word = word;
-    const bool heard = word.isEmpty() || Speaking::canSay(word);
-    setVisible(heard);
-    m_voiceLooks = heard ? 0 : 20;  // ten seconds
-    if (heard)
-        m_voiceWatch.stop();
-    else
-        m_voiceWatch.start();
-}
-
-void TWordSpeaker::lookForVoice()
-{
-    if (!m_word.isEmpty() && Speaking::canSay(m_word)) {
-        show();
-        m_voiceWatch.stop();
-    } else if (--m_voiceLooks <= 0) {
-        m_voiceWatch.stop();
-    }
 }
 
 void TWordSpeaker::sayAgain() { Speaking::say(m_word); }

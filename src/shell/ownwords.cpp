@@ -3,7 +3,6 @@
 #include "ownwords.h"
 
 #include "practice/chosenblock.h"
-#include "practice/speaking.h"
 #include "shell/savebeforeend.h"
 #include "shell/worksheetpdf.h"
 #include "widgets/accessibility.h"
@@ -17,7 +16,6 @@
 #include "wordbanks/ownfile.h"
 #include "wordbanks/ownlevels.h"
 #include "wordbanks/ownlist.h"
-#include "wordbanks/spokenwords.h"
 #include "wordbanks/textbookwords.h"
 #include "wordbanks/worksheet.h"
 
@@ -111,27 +109,10 @@ void TOwnWords::startRun(qint32 block, WindowId window)
 {
     OwnList list;
     if (!readList(list)) return;
-    if (block == ownDictationBlock && !listCanBeHeard(list)) return;
     // A new draw for every run: other gaps, misspellings and shuffles, other places.
     setOwnWords(makeOwnLevels(list.pairs, QRandomGenerator::global()->generate()));
     unit2::I = block;
     handOver(this, window);
-}
-
-bool TOwnWords::listCanBeHeard(const OwnList &list)
-{
-    // A dictation never asks a word in silence.
-    for (const OwnPair &pair : list.pairs) {
-        const QString word = spokenWord(hardAnswer(pair.english));
-        if (Speaking::canSay(word)) continue;
-        showProblem(QStringLiteral("Строка %1: слово «%2» не прозвучит: его записи в программе нет, а английского "
-                                   "голоса в системе нет. Диктант с этим словом не получится; другие уровни — можно.")
-                        .arg(pair.line)
-                        .arg(pair.english),
-                    pair.line);
-        return false;
-    }
-    return true;
 }
 
 void TOwnWords::TakeBlockButtonClick()

@@ -68,8 +68,6 @@ protected:
 private:
     // Makes the levels from the list, with a new draw, and opens `window` on `block`.
     void startRun(qint32 block, WindowId window);
-    // Whether every word of the list can be heard; if not, says which cannot, and why.
-    bool listCanBeHeard(const OwnList &list);
     // A file opened or dropped into the box, or why it cannot be a list.
     void openFile(const OpenedFile &file);
     // Reads the box; on a fault shows it, with the cursor on the line it names.
