@@ -45,6 +45,9 @@ Sound speak(std::string_view utf8Text)
     cst_voice *awb = voice();
     if (!awb || utf8Text.empty()) return sound;
     std::string text(utf8Text.substr(0, maxTextBytes));
+    // The voice's mixed excitation flips the sign of its pulses with the C library's rand();
+    // starting that sequence afresh makes a word sound the same every time it is said.
+    std::srand(1);
     cst_wave *wave = flite_text_to_wave(text.c_str(), awb);
     if (!wave) return sound;
     if (wave->num_channels == 1 && wave->num_samples > 0 && wave->samples) {
