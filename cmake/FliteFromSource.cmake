@@ -47,5 +47,5 @@ function(flite_from_source folder)
     target_compile_definitions(trainer_flite_awb PRIVATE CST_AUDIO_NONE CST_NO_SOCKETS)
     # Another project's code, built as its own makefiles build it: its warnings are not ours.
     target_compile_options(trainer_flite_awb PRIVATE -w -O2)
-    set_target_properties(trainer_flite_awb PROPERTIES C_STANDARD 99 POSITION_INDEPENDENT_CODE ON)
+    set_target_properties(trainer_flite_awb PROPERTIES C_STANDARD 99 POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
 endfunction()

@@ -8,6 +8,7 @@ site=${1:?usage: web-size.sh SITE_FOLDER}
 total=0
 raw_total=0
 guide=0
+voice=0
 printf '%-28s %12s %12s\n' file bytes brotli
 while IFS= read -r file; do
     raw=$(stat -c %s "$site/$file")
@@ -16,10 +17,12 @@ while IFS= read -r file; do
     printf '%-28s %12d %12d\n' "$file" "$raw" "$sent"
     total=$((total + sent))
     [[ $file == guide/* ]] && guide=$((guide + sent))
+    [[ $file == voice/* ]] && voice=$((voice + sent))
     raw_total=$((raw_total + raw))
 done < <(cd "$site" && find . -type f ! -name '*.br' ! -name '*.gz' | sed 's|^\./||' | sort)
 printf '%-28s %12d %12d\n' total "$raw_total" "$total"
 mib() { awk "BEGIN {printf \"%.2f\", $1 / 1048576}"; }
 echo "First visit downloads $(mib "$total") MiB (brotli), $(mib "$raw_total") MiB uncompressed"
-# The guide's pages come last into the offline copy, after everything the program needs.
-echo "Of that, the program $(mib $((total - guide))) MiB, the guide for teachers and parents $(mib "$guide") MiB"
+# The voice and the guide's pages come into the offline copy after the first frame's files.
+echo "Of that, the first frame's files $(mib $((total - guide - voice))) MiB, the voice $(mib "$voice") MiB," \
+    "the guide for teachers and parents $(mib "$guide") MiB"

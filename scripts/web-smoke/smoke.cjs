@@ -338,6 +338,8 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     await shot("13-own-easy-end");
     await input.click(at.easyLevels);
     if (!(await shown(OWN, "the list again after its easy level"))) return;
+    await voiceMakesWords(view, name);
+    await ownDictation(view, name, input);
     if (engine === "chromium") {
         // The page may read the clipboard and write it without a click.
         await view.page.browser().defaultBrowserContext().overridePermissions(new URL(siteUrl).origin,
@@ -615,6 +617,78 @@ async function dictation(view, name, input) {
     await shot("19-dictation-right");
     await input.click(at.hardLevels);
     await web.waitForWindow(view, OWN, 20000);
+}
+
+// The program's own voice, asked directly in a worker of the page's own: a word comes out
+// as 16 kHz samples of a plausible length, not silence, and the same word twice gives the
+// same samples.
+async function voiceMakesWords(view, name) {
+    const made = await view.evaluate(() => new Promise(done => {
+        const worker = new Worker(globalThis.trainerPage.versioned("voice/voice.js"));
+        const answers = [];
+        const started = performance.now();
+        worker.onerror = event => done({error: String(event.message)});
+        worker.onmessage = ({data}) => {
+            let sum = 0;
+            for (const sample of data.samples) sum += sample * sample;
+            answers.push({id: data.id, sampleRate: data.sampleRate, count: data.samples.length,
+                          rms: Math.round(Math.sqrt(sum / Math.max(1, data.samples.length))),
+                          first: Array.from(data.samples.slice(0, 2000)).join()});
+            if (answers.length < 3) return;
+            worker.terminate();
+            done({answers, ms: Math.round(performance.now() - started)});
+        };
+        for (const [id, text] of [[1, "rabbit"], [2, "snowman"], [3, "rabbit"]]) worker.postMessage({id, text});
+        setTimeout(() => done({error: "no answer in 30 s", answers}), 30000);
+    }));
+    const [rabbit, snowman, again] = made.answers || [];
+    const plausible = a => a && a.sampleRate === 16000 && a.count >= 0.2 * 16000 && a.count <= 2 * 16000 && a.rms > 500;
+    check(!made.error && plausible(rabbit) && plausible(snowman) && rabbit.id === 1 && again.id === 3,
+          name + ": the voice's worker makes each word as speech of a plausible length",
+          made.error || (made.answers || []).map(a => `${a.id}: ${a.count} samples at ${a.sampleRate} Hz, rms ${a.rms}`).join("; "));
+    if (rabbit && again && snowman)
+        check(rabbit.count === again.count && rabbit.first === again.first && rabbit.first !== snowman.first,
+              name + ": the same word twice gives the same samples, another word others");
+    if (made.ms) say(name + ": the voice's worker started and made three words in " + made.ms + " ms");
+}
+
+// The list from the link, which has no recordings, played as a dictation: the first word is
+// made by the program's voice and starts sounding through Web Audio with its question, the
+// browser's speech synthesis is never asked (whatever voices it has), and the word typed
+// right turns the window green.
+async function ownDictation(view, name, input) {
+    const shot = file => web.windowShot(view, path.join(out, name + "-" + file + ".png"));
+    const before = await view.evaluate(() => {
+        const speech = globalThis.speechSynthesis;
+        globalThis.smokeSystemVoice = {voices: speech ? speech.getVoices().length : "none", spoken: 0};
+        if (speech) speech.speak = () => { globalThis.smokeSystemVoice.spoken += 1; };
+        return globalThis.trainerSound ? globalThis.trainerSound.played : 0;
+    });
+    await input.click(at.ownDictation);
+    if (!check(await web.waitForWindow(view, HARD, 20000), name + ": the dictation of the list shown")) return;
+    await input.click(at.hardGo);  // Начать: the first word is said
+    const sound = await web.waitForSound(view, before + 1);
+    const [asked, system] = await view.evaluate(() => [(globalThis.trainerVoice || {asked: []}).asked.slice(-1)[0] || "",
+                                                       globalThis.smokeSystemVoice]);
+    const heard = name + ": the list's first word is made by the program's voice and starts sounding through Web Audio";
+    const detail = JSON.stringify({asked, ...sound, systemVoices: system.voices});
+    const started = sound.played === before + 1 && /^[a-z]+$/.test(asked);
+    if (started && sound.state !== "running" && engines[engine].silent)
+        skip(heard + " (played, and the context's clock checked)", "made and started, but " + engines[engine].silent + " " + detail);
+    else
+        check(started && sound.state === "running", heard, detail);
+    check(system.spoken === 0, name + ": the browser's speech synthesis is not asked for the word",
+          system.spoken + " utterances, " + system.voices + " system voices");
+    await shot("18b-own-dictation-question");
+    await input.click(at.hardAnswer);
+    await input.type(asked);
+    await input.click(at.hardGo);
+    await web.settle(view);
+    check(web.near(await web.windowPixel(view, [4, 4]), colour.hardRight), name + ": the list's heard word typed right turns the window green",
+          "typed " + JSON.stringify(asked));
+    await shot("18c-own-dictation-right");
+    await input.click(at.hardLevels);
+    check(await web.waitForWindow(view, OWN, 20000), name + ": the list shown again after its dictation");
 }
 
 // A list as Excel saves it as «Текст Юникод» (UTF-16 with a byte order mark, tabs, CR LF, a

@@ -116,10 +116,16 @@ async function visit(browser, url, shot) {
     if (shot) await web.windowShot(page, path.join(out, engine + "-" + shot));
     const loaded = await page.evaluate(() => ({
         page: /const siteVersion = "([^"]*)"/.exec(document.documentElement.innerHTML)[1],
-        program: performance.getEntriesByType("resource").map(entry => entry.name)
-            .filter(name => /\.(js|wasm)\?v=/.test(name)).map(name => new URL(name).searchParams.get("v")),
+        program: performance.getEntriesByType("resource").map(entry => new URL(entry.name))
+            .filter(url => /\.(js|wasm)$/.test(url.pathname) && url.searchParams.has("v"))
+            .map(url => url.pathname.split("/").pop() + "@" + url.searchParams.get("v")),
     })).catch(() => ({page: "?", program: []}));
-    return {page, shown, errors, loaded, oneVersion: loaded.program.length === 2 && loaded.program.every(v => v === loaded.page)};
+    // The program's .js and .wasm, and the voice's worker where it has started by then, all of
+    // the page's version.
+    const ofPage = file => file + "@" + loaded.page;
+    const oneVersion = loaded.program.includes(ofPage("spelling-trainer.js")) && loaded.program.includes(ofPage("spelling-trainer.wasm"))
+        && loaded.program.every(file => file.endsWith("@" + loaded.page));
+    return {page, shown, errors, loaded, oneVersion};
 }
 
 async function scenario(name, server, first, second, cutProgram) {

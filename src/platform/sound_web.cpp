@@ -20,6 +20,25 @@ namespace {
 EM_JS(void, installSoundUnlock, (), {
     if (globalThis.trainerSound) return;
     const sound = globalThis.trainerSound = {context: null, source: null, requested: 0, played: 0, duration: 0};
+    // One sound at a time, recorded or made by the voice (voice_web.cpp): the one playing
+    // stops when the next is asked for, and the answer to the latest request is played.
+    sound.stopForNext = () => {
+        if (sound.source) {
+            try { sound.source.stop(); } catch (error) {}
+            sound.source = null;
+        }
+        return ++sound.requested;
+    };
+    sound.start = (buffer, lead) => {
+        const source = sound.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(sound.context.destination);
+        source.start(0, lead);
+        sound.source = source;
+        sound.played += 1;
+        sound.startedAt = performance.now();
+        sound.duration = buffer.duration - lead;
+    };
     const AudioContextClass = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!AudioContextClass) return;
     const gestures = ["pointerdown", "touchend", "mousedown", "keydown"];
@@ -47,21 +66,9 @@ EM_JS(void, playRecording, (const char *bytes, int size, double lead), {
     const sound = globalThis.trainerSound;
     if (!sound || !sound.context) return;
     const data = HEAPU8.slice(bytes, bytes + size).buffer;
-    const request = ++sound.requested;
-    if (sound.source) {
-        try { sound.source.stop(); } catch (error) {}
-        sound.source = null;
-    }
+    const request = sound.stopForNext();
     sound.context.decodeAudioData(data).then(buffer => {
-        if (request !== sound.requested) return;
-        const source = sound.context.createBufferSource();
-        source.buffer = buffer;
-        source.connect(sound.context.destination);
-        source.start(0, lead);
-        sound.source = source;
-        sound.played += 1;
-        sound.startedAt = performance.now();
-        sound.duration = buffer.duration - lead;
+        if (request === sound.requested) sound.start(buffer, lead);
     }, () => {});
 });
 // clang-format on

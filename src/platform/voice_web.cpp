@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The voice in the browser: the browser's speech synthesis, where it has an English voice.
+// The voice in the browser: flite in a Web Worker of its own (voice_web_worker.cpp), started
+// after the first frame, so that neither its 3 MB nor the making of a word stands in the
+// page's way. The worker's samples play through Web Audio as the recordings do
+// (sound_web.cpp), and the latest word asked for wins, recorded or made. The page can read
+// what was asked and made from globalThis.trainerVoice (the smoke test does).
+
 #include "platform/voice.h"
 
 #include <QByteArray>
@@ -9,44 +14,41 @@
 
 namespace {
 
-// The browser's speech synthesis with an English voice, British where there is one. The
-// voices arrive some time after they are first asked for, so that is done once early on; the page
-// can read what was said from globalThis.trainerSpeech.
 // clang-format off
-EM_JS(int, hasEnglishVoice, (), {
-    if (!globalThis.speechSynthesis) return 0;
-    return speechSynthesis.getVoices().some(voice => /^en/i.test(voice.lang)) ? 1 : 0;
+EM_JS(void, startVoiceWorker, (), {
+    if (globalThis.trainerVoice || !globalThis.Worker) return;
+    const voice = globalThis.trainerVoice = {worker: null, asked: [], made: 0, failed: false};
+    const page = globalThis.trainerPage;
+    try {
+        voice.worker = new Worker(page && page.versioned ? page.versioned("voice/voice.js") : "voice/voice.js");
+    } catch (error) {
+        voice.failed = true;
+        return;
+    }
+    voice.worker.onerror = () => { voice.failed = true; };
+    voice.worker.onmessage = event => {
+        const {id, sampleRate, samples} = event.data;
+        voice.made += 1;
+        const sound = globalThis.trainerSound;
+        if (!sound || !sound.context || id !== sound.requested || !samples || !samples.length) return;
+        const buffer = sound.context.createBuffer(1, samples.length, sampleRate);
+        const channel = buffer.getChannelData(0);
+        for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+        sound.start(buffer, 0);
+    };
 });
-EM_JS(void, speakEnglish, (const char *text), {
-    if (!globalThis.speechSynthesis) return;
-    const voices = speechSynthesis.getVoices().filter(voice => /^en/i.test(voice.lang));
-    if (!voices.length) return;
-    const utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
-    utterance.voice = voices.find(voice => /^en-GB/i.test(voice.lang)) || voices[0];
-    utterance.lang = utterance.voice.lang;
-    utterance.rate = 0.9;
-    speechSynthesis.cancel();
-    speechSynthesis.speak(utterance);
-    const speech = globalThis.trainerSpeech = globalThis.trainerSpeech || {said: []};
-    speech.said.push(utterance.text);
-});
-EM_JS(void, loadVoices, (), {
-    if (!globalThis.speechSynthesis) return;
-    // Some browsers fetch their voices only for a page that listens for them.
-    speechSynthesis.addEventListener("voiceschanged", () => {
-        const speech = globalThis.trainerSpeech = globalThis.trainerSpeech || {said: []};
-        speech.voices = speechSynthesis.getVoices().length;
-    });
-    speechSynthesis.getVoices();
+EM_JS(void, sayInWorker, (const char *text), {
+    const voice = globalThis.trainerVoice;
+    const sound = globalThis.trainerSound;
+    if (!voice || !voice.worker || !sound || !sound.context) return;
+    const word = UTF8ToString(text);
+    voice.asked.push(word);
+    voice.worker.postMessage({id: sound.stopForNext(), text: word});
 });
 // clang-format on
 
 }  // namespace
 
-// Not while the program starts: the first touch of the page's speech costs as much as
-// building a window.
-void prepareVoice() { loadVoices(); }
+void prepareVoice() { startVoiceWorker(); }
 
-bool voiceReady() { return hasEnglishVoice() != 0; }
-
-void sayWithVoice(const QString &text) { speakEnglish(text.toUtf8().constData()); }
+void sayWithVoice(const QString &text) { sayInWorker(text.toUtf8().constData()); }
