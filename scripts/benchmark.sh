@@ -9,7 +9,7 @@
 #  3. Every step of the road (hand-overs, checks, next questions, all 45 lists, the answer
 #     box at its bound).
 #  4. A dictation's word, from the click that shows its question until it is heard: every
-#     block's recordings and a list the system's voice says, played through a PulseAudio
+#     block's recordings and a list the program's own voice says, played through a PulseAudio
 #     server of its own whose output goes to a null sink and is recorded.
 # Usage: bash scripts/benchmark.sh [runs]
 set -euo pipefail

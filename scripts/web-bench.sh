@@ -3,7 +3,7 @@
 #
 # Start-up benchmark of the browser build, after scripts/web.sh: the time from navigation
 # to the first drawn frame, cold and from the service worker's cache, of the trainer and of
-# a bare Qt window built with the same Qt, link options, page and loader
+# a Qt window with one caption (the floor) built with the same Qt, link options, page and loader
 # (packaging/web/bare_window.cpp), in headless chromium on 127.0.0.1; and the ratio. A
 # measurement, not a test: it passes whatever the numbers.
 # Usage: bash scripts/web-bench.sh [RUNS]   (5 by default)
@@ -22,7 +22,7 @@ program=$out/program/packaging/web
 cp "$program/bare/web_bare_window.js" "$program/bare/web_bare_window.wasm" "$program/bare/index.html" "$bare/"
 cp -r "$out/site/manifest.webmanifest" "$out/site/favicon.ico" "$out/site/icons" "$bare/"
 cmake -DTRAINER_SITE="$PWD/$bare" -DTRAINER_SERVICE_WORKER="$PWD/packaging/web/sw.js.in" -P packaging/web/finish_site.cmake
-echo "Bare Qt window:"
+echo "The floor, a Qt window with one caption:"
 bash scripts/web-size.sh "$bare" | tail -1
 echo "Trainer:"
 bash scripts/web-size.sh "$out/site" | tail -1

@@ -4,9 +4,11 @@
 # Smoke test of the Windows build under Wine on a virtual X display (Xvfb): starts the
 # program from its folder, waits for the main page, clicks START, Module 1 and the easy level
 # of block 1, then "На главную" back to the main page; pastes a teacher's list into the
-# own-words window and asks a question of each level made from it; refuses a dictation of it
-# (Wine has no English voice) and dictates Module 1's first block taken from the list of
-# blocks, with a word missed, which its round of mistakes asks again; opens a Windows-1251 list
+# own-words window and asks a question of each level made from it; dictates it, its words said
+# by the program's own voice, and Module 1's first block taken from the list of blocks, from
+# its recordings, each word recorded from Wine's sound output (a PulseAudio null sink of its
+# own) as its question shows; a word of the block missed is asked again in its round of
+# mistakes; opens a Windows-1251 list
 # through the file dialog and saves it again; saves a worksheet of that list and one of
 # Module 1's first block as PDF through the save dialog and reads them back here (pdftotext,
 # pdffonts, pdfinfo, zbarimg); pastes a list again and closes the main page with Alt+F4: the
@@ -32,16 +34,23 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$out" "$WINEPREFIX"
 rm -f "$out"/*.png
 
-# A virtual display of its own.
+# A virtual display of its own, and a sound server of its own whose only output is a null
+# sink, which scripts/lib/heard.py records from.
 source scripts/lib/xserver.sh
 program_pid=
+sound_home=$(mktemp -d)
+export XDG_RUNTIME_DIR=$sound_home PULSE_RUNTIME_PATH=$sound_home/pulse
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
     wineserver -k 2>/dev/null || true
+    pulseaudio --kill 2>/dev/null || true
+    rm -rf "$sound_home"
     stop_x_server
 }
 trap cleanup EXIT
 start_x_server -screen 0 1280x1024x24
+pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=speakers" \
+    --load="module-native-protocol-unix" 2>/dev/null || echo "no sound server: no word can be heard"
 
 failures=0
 pass() { echo "PASS $*"; }
@@ -347,10 +356,10 @@ worksheets() {
     rm -f "$ansi" "$box"
 }
 
-# A dictation in the own-words window $own. Wine has no English voice: the sample list, whose
-# words have no recordings, is refused with its reason; Module 1's first block, taken from the
-# list of blocks, has a recording for every word and is dictated: its first word typed right
-# turns the window green.
+# A dictation in the own-words window $own: the sample list, whose words have no recordings,
+# said by the program's own voice, then Module 1's first block, taken from the list of blocks,
+# from its recordings; each word asked is heard at Wine's sound output as its question shows,
+# and a first word typed right turns the window green.
 # Types a word into the answer box of the hard level's window $window (Edit1 at 176,168, 264 x
 # 44), in place of what it holds, and has it checked (Button1 at 176,424, 251 x 50).
 type_and_check() {  # word
@@ -394,16 +403,46 @@ mistakes_round() {
     if [ "$seen" = FFE280 ]; then pass "a round without mistakes ends with no offer"; else fail "the round's end screen shows #$seen where no offer should be"; fi
 }
 
+# A click on the point (x, y) of a window, timed to what it makes heard at Wine's sound output
+# (scripts/lib/heard.py): then `heard` checks it as the word of the question it shows.
+click_heard() {  # window x y
+    local x y
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
+    heard_result=$(python3 scripts/lib/heard.py $((x + $2)) $((y + $3)) || echo "-1 0")
+}
+heard_delays=()
+heard() {  # what
+    local delay=${heard_result% *} rms=${heard_result#* }
+    if ((delay >= 0 && rms > 300)); then
+        pass "$1 is heard at Wine's sound output (RMS $rms in its first second, from $delay ms after the click)"
+        heard_delays+=("$delay")
+    else
+        fail "$1 is not heard at Wine's sound output (${delay} ms, RMS $rms)"
+    fi
+}
+
 dictation() {
-    local window seen
+    local window seen word
+    # The pasted list's words have no recordings: the program's own voice says them.
     click "$own" 670 375  # Диктант (DictationButton at 580,356, 180 x 39)
-    sleep 3
-    shot 9a-own-dictation-refused
-    if shown_window "Диктант" 1 >/dev/null; then
-        fail "a dictation of words that nothing here can say was started"
+    if ! window=$(shown_window "Диктант" 30); then
+        fail "the pasted list's dictation did not start"
         return
     fi
-    pass "a dictation of words that nothing here can say is refused"
+    pass "the pasted list, whose words have no recordings, is dictated"
+    click_heard "$window" 301 449  # Начать: the first word is said
+    shot 9a-own-dictation-question
+    heard "the list's first word, «cat», said by the program's voice,"
+    type_and_check cat
+    seen=$(colour_of "$window")
+    if [ "$seen" = 94FA72 ]; then pass "the list's first word typed right turns the window green"; else fail "the list's dictation shows #$seen after «cat»"; fi
+    for word in dog rabbit; do
+        click_heard "$window" 301 449  # Дальше
+        heard "the list's word «$word», said by the program's voice,"
+        type_and_check "$word"
+    done
+    click "$window" 534 448  # Выбор уровня
+    own=$(shown_window "Свои слова" 30) || { fail "the list's dictation did not lead back to the list"; return; }
     # The list of blocks (BlockBox at 24,60, 370 x 36) opens over its box with its first block
     # there, which a second click chooses; then «Взять» (TakeBlockButton at 404,60, 120 x 36).
     click "$own" 209 78
@@ -418,9 +457,9 @@ dictation() {
         fail "Module 1's first block did not start a dictation"
         return
     fi
-    click "$window" 301 449  # Начать: the first word is said
-    sleep 1
+    click_heard "$window" 301 449  # Начать: the first word is said
     shot 9c-dictation-question
+    heard "the block's first word, «tree house», from its recording,"
     click "$window" 308 190  # the answer box
     xdotool type --delay 50 "tree house"
     click "$window" 301 449  # Проверить
@@ -662,6 +701,10 @@ if [ -f "$programs/uninstall.exe" ]; then
     fi
 fi
 
+if ((${#heard_delays[@]})); then
+    echo "Words heard at Wine's sound output, ms from the click that showed the question: ${heard_delays[*]}" \
+        "(median $(printf '%s\n' "${heard_delays[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'))"
+fi
 echo "Screenshots in $out"
 if ((failures)); then
     echo "Smoke test under Wine: $failures failed"

@@ -29,9 +29,11 @@ elapsed() { echo "$(($(date +%s) - start)) s"; }
 
 echo "== Debian packages"
 # poppler-utils and zbar-tools: the smoke test reads the worksheet the program saved back as a
-# reader does (its text, its fonts, its pages, and no QR code on the rendered pages).
+# reader does (its text, its fonts, its pages, and no QR code on the rendered pages);
+# pulseaudio and pulseaudio-utils: it records what Wine sends to the sound device.
 bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
-    wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3 poppler-utils zbar-tools
+    wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3 poppler-utils zbar-tools \
+    pulseaudio pulseaudio-utils
 mkdir -p "$cache" "$out"
 
 echo "== Qt for Windows"

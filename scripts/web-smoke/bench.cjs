@@ -2,9 +2,11 @@
 // Start-up of the site in headless chromium: the time from navigation to the first drawn
 // frame of the first window (the page marks it: "first-window-frame"), cold (a fresh
 // profile: nothing cached) and from the service worker's cache (the same profile, the site
-// kept), for the trainer and for a bare Qt window built and loaded the same way. Then how
-// soon a dictation's word starts sounding: from the pupil's click that shows its question
-// (the page notes the press) until Web Audio starts the word (trainerSound.startedAt).
+// kept), for the trainer and for the floor: a Qt window with one caption, built and loaded
+// the same way (packaging/web/bare_window.cpp). Before that, how soon a dictation's word
+// starts sounding, recorded and said by the program's voice: from the pupil's click that
+// shows its question (the page notes the press) until Web Audio starts the word
+// (trainerSound.startedAt).
 //
 // Usage: node bench.cjs TRAINER_SITE BARE_SITE RUNS
 "use strict";
@@ -91,11 +93,14 @@ function steps(marks) {
     }).join(", ");
 }
 
-// A list of words with recordings, carried by a link.
-const DICTATION_LIST = "doll - кукла\nbed - кровать\nradio - радио\nchair - стул\ntable - стол\n";
+// A list of words with recordings, and one of words without, which the program's voice
+// says; each carried by a link.
+const RECORDED_LIST = "doll - кукла\nbed - кровать\nradio - радио\nchair - стул\ntable - стол\n";
+const VOICE_LIST = "sparrow - воробей\nkangaroo - кенгуру\nwatermelon - арбуз\npencil case - пенал\ngrandmother - бабушка\n";
 
-// Each question of a dictation of the list, `runs` times: click to the word's start, ms.
-async function dictationDelays(site) {
+// Each question of a dictation of the list, `runs` times: click to the word's start, ms, the
+// page's very first word first.
+async function dictationDelays(site, list) {
     const server = await web.serve(site);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "trainer-bench-"));
     const browser = await web.launch(profile);
@@ -108,7 +113,7 @@ async function dictationDelays(site) {
             const [x, y] = await web.toViewport(view, point);
             await page.mouse.click(x, y, {delay: 30});
         };
-        await page.goto(server.url + "#" + web.listFragment(DICTATION_LIST), {waitUntil: "load"});
+        await page.goto(server.url + "#" + web.listFragment(list), {waitUntil: "load"});
         if (!(await web.waitForWindow(view, [800, 562], 120000))) throw new Error("the own-words window did not open");
         await page.evaluate(() => addEventListener("pointerdown", () => { globalThis.benchPress = performance.now(); }, true));
         for (let run = 0; run < runs; ++run) {
@@ -121,7 +126,7 @@ async function dictationDelays(site) {
                                            {timeout: 10000, polling: 5}, before);
                 delays.push(await page.evaluate(() => globalThis.trainerSound.startedAt - globalThis.benchPress));
                 await click([308, 190]);
-                await view.type(DICTATION_LIST.split("\n")[word].split(" - ")[0]);
+                await view.type(list.split("\n")[word].split(" - ")[0]);
                 await click([301, 449]);  // Проверить
                 await new Promise(done => setTimeout(done, 300));
             }
@@ -139,19 +144,24 @@ async function dictationDelays(site) {
 }
 
 (async () => {
-    const delays = await dictationDelays(trainerSite);
-    const sorted = [...delays].sort((a, b) => a - b);
-    console.log(`dictation: click to the word's start, ms (${delays.length} words): median ${Math.round(median(delays))}, ` +
-                `worst ${Math.round(sorted[sorted.length - 1])} (${delays.map(v => Math.round(v)).join(" ")})`);
+    for (const [kind, list] of [["recorded words", RECORDED_LIST], ["the program's voice", VOICE_LIST]]) {
+        const delays = await dictationDelays(trainerSite, list);
+        const later = delays.slice(1);
+        const sorted = [...later].sort((a, b) => a - b);
+        console.log(`dictation, ${kind}: click to the word's start, ms: the page's first word ${Math.round(delays[0])}; ` +
+                    `the ${later.length} after it: median ${Math.round(median(later))}, worst ${Math.round(sorted[sorted.length - 1])} ` +
+                    `(${later.map(v => Math.round(v)).join(" ")})`);
+    }
     const [trainer, bare] = await measure([trainerSite, bareSite]);
     const frame = marks => marks.map(m => m["first-window-frame"]);
     const show = values => values.map(v => Math.round(v)).join(" ");
     console.log("first frame after navigation, ms (" + runs + " runs each, median first):");
     for (const [name, kind] of [["cold", "cold"], ["from the service worker's cache", "cached"]]) {
         const t = median(frame(trainer[kind])), b = median(frame(bare[kind]));
-        console.log(`  ${name}: trainer ${Math.round(t)} (${show(frame(trainer[kind]))}), bare Qt window ${Math.round(b)} (${show(frame(bare[kind]))}), ratio ${(t / b).toFixed(2)}`);
+        console.log(`  ${name}: trainer ${Math.round(t)} (${show(frame(trainer[kind]))}), one-caption Qt window ${Math.round(b)} ` +
+                    `(${show(frame(bare[kind]))}), ratio ${(t / b).toFixed(2)} (goal <= 1.2: ${t / b <= 1.2 ? "met" : "not met"})`);
         console.log(`    trainer's steps: ${steps(trainer[kind])}`);
-        console.log(`    bare window's steps: ${steps(bare[kind])}`);
+        console.log(`    one-caption window's steps: ${steps(bare[kind])}`);
     }
 })().catch(error => {
     console.error(error);

@@ -3,10 +3,10 @@
 // «Дальше») until the word is asked for, until the question is painted, and until the sound
 // device plays it (Qt Multimedia's effect or sink reports playing) and until it is heard at
 // the sound server's output (recorded from its monitor: an upper bound, which includes the
-// recorder's own few milliseconds). Every block of the
-// course is dictated from its recordings, and a teacher's list of words that have none is
-// dictated by the system's voice. Needs a sound server (scripts/benchmark.sh starts one with
-// a null sink); prints medians and worst cases, asserts nothing.
+// recorder's own few milliseconds). Every block of the course is dictated from its
+// recordings, and a teacher's list of words that have none is dictated by the program's own
+// voice. Needs a sound server (scripts/benchmark.sh starts one with a null sink); prints
+// medians and worst cases, asserts nothing.
 
 #include "app/windowset.h"
 #include "practice/hard.h"
@@ -195,7 +195,7 @@ int main(int argc, char **argv)
         for (const int block : blocksByModule()) dictate(textbookListText(block), "recorded word");
         dictate(QStringLiteral("sparrow - воробей\nkangaroo - кенгуру\nwatermelon - арбуз\npencil case - пенал\n"
                                "grandmother - бабушка"),
-                "system voice");
+                "the program's voice");
     }
 
     std::printf("\n%-40s %6s  %9s  %9s  %5s\n", "from the click (ms)", "words", "median", "worst", "at");
