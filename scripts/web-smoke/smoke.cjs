@@ -623,8 +623,11 @@ async function dictation(view, name, input) {
 // as 16 kHz samples of a plausible length, not silence, and the same word twice gives the
 // same samples.
 async function voiceMakesWords(view, name) {
-    const made = await view.evaluate(() => new Promise(done => {
-        const worker = new Worker(globalThis.trainerPage.versioned("voice/voice.js"));
+    const made = await view.evaluate(() => new Promise(async done => {
+        const versioned = globalThis.trainerPage.versioned;
+        const worker = new Worker(versioned("voice/voice.js"));
+        const wasm = await (await fetch(versioned("voice/voice.wasm"))).arrayBuffer();
+        worker.postMessage({wasm}, [wasm]);
         const answers = [];
         const started = performance.now();
         worker.onerror = event => done({error: String(event.message)});
@@ -679,6 +682,7 @@ async function ownDictation(view, name, input) {
         check(started && sound.state === "running", heard, detail);
     check(system.spoken === 0, name + ": the browser's speech synthesis is not asked for the word",
           system.spoken + " utterances, " + system.voices + " system voices");
+    say(name + ": voices the browser offers: " + system.voices);
     await shot("18b-own-dictation-question");
     await input.click(at.hardAnswer);
     await input.type(asked);

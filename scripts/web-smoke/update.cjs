@@ -169,6 +169,10 @@ async function scenario(name, server, first, second, cutProgram) {
         check(offline.shown && offline.loaded.page === expected && offline.oneVersion,
               name + ": with the server stopped, the trainer starts as version " + (cutProgram ? "1" : "2") + ", of one version",
               JSON.stringify(offline.loaded) + " " + offline.errors.slice(0, 2).join(" | "));
+        // The voice's worker too starts from the copy: an error of its own reaches the page.
+        await new Promise(done => setTimeout(done, 2000));
+        check(offline.errors.length === 0, name + ": with the server stopped, no errors on the page",
+              offline.errors.slice(0, 2).join(" | "));
         seen = await copies(offline.page);
         check(isOnlyCopy(seen, expected), name + ": the browser keeps one copy", JSON.stringify(seen));
 

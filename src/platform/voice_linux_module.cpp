@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The voice on Linux, the program's voice module: flite says a word that has no recording
 // (a teacher's own word) with the voice the recordings were made with (flitevoice.cpp), and
-// Qt Multimedia plays the samples from memory. Built as a module of its own (libtrainer_voice.so) that
-// voice_linux.cpp loads with the first such word, so that neither flite nor its voice is
-// loaded for the built-in words.
+// Qt Multimedia plays the samples from memory. Built as a module of its own
+// (libtrainer_voice.so) that voice_linux.cpp loads with the first such word, so that neither
+// flite nor its voice is loaded for the built-in words.
 
 #include "platform/flitevoice.h"
 

@@ -19,13 +19,21 @@ EM_JS(void, startVoiceWorker, (), {
     if (globalThis.trainerVoice || !globalThis.Worker) return;
     const voice = globalThis.trainerVoice = {worker: null, asked: [], made: 0, failed: false};
     const page = globalThis.trainerPage;
+    const versioned = file => page && page.versioned ? page.versioned(file) : file;
     try {
-        voice.worker = new Worker(page && page.versioned ? page.versioned("voice/voice.js") : "voice/voice.js");
+        voice.worker = new Worker(versioned("voice/voice.js"));
     } catch (error) {
         voice.failed = true;
         return;
     }
     voice.worker.onerror = () => { voice.failed = true; };
+    // Its program's code, fetched by the page as its own files are (voice_web_worker.js).
+    fetch(versioned("voice/voice.wasm"))
+        .then(response => {
+            if (!response.ok) throw new Error(response.status + " " + response.statusText);
+            return response.arrayBuffer();
+        })
+        .then(bytes => voice.worker.postMessage({wasm: bytes}, [bytes]), () => { voice.failed = true; });
     voice.worker.onmessage = event => {
         const {id, sampleRate, samples} = event.data;
         voice.made += 1;

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The voice worker's messages (put before the worker's program when it is linked): the page
-// sends {id, text}, and the worker answers {id, sampleRate, samples} with the word's 16-bit
-// samples, in the order asked. Words asked for while the program still starts wait for it.
-// The program's .wasm is asked for with the worker's own query, the site's version, so that
-// the service worker answers from the copy of that version.
+// The voice worker's messages (put before the worker's program when it is linked). The page
+// sends the program's .wasm first, {wasm: bytes}: the page fetches it as it fetches its own
+// files, from the offline copy of its version (a worker's own requests may reach a service
+// worker of another version while the site updates). Then it sends {id, text}, and the
+// worker answers {id, sampleRate, samples} with the word's 16-bit samples, in the order
+// asked. Words asked for while the program still starts wait for it.
 "use strict";
-Module.locateFile = (path, folder) => folder + path + self.location.search;
 (() => {
     const waiting = [];
     let ready = false;
+    let wasmArrived = null;
     const maxTextLength = 256;
+    Module.instantiateWasm = (imports, receive) => {
+        wasmArrived = bytes => WebAssembly.instantiate(bytes, imports)
+            .then(result => receive(result.instance, result.module), error => abort(String(error)));
+        return {};
+    };
     function answer(message) {
         const id = message && message.id;
         const text = message && typeof message.text === "string" ? message.text.slice(0, maxTextLength) : "";
@@ -25,7 +31,17 @@ Module.locateFile = (path, folder) => folder + path + self.location.search;
         _free(out);
         postMessage({id, sampleRate, samples}, [samples.buffer]);
     }
-    self.onmessage = event => ready ? answer(event.data) : waiting.push(event.data);
+    self.onmessage = event => {
+        const message = event.data;
+        if (message && message.wasm instanceof ArrayBuffer) {
+            if (wasmArrived) wasmArrived(message.wasm);
+            wasmArrived = null;
+        } else if (ready) {
+            answer(message);
+        } else {
+            waiting.push(message);
+        }
+    };
     Module.onRuntimeInitialized = () => {
         ready = true;
         waiting.splice(0).forEach(answer);
