@@ -159,7 +159,7 @@ async function dictationDelays(site, list) {
     for (const [name, kind] of [["cold", "cold"], ["from the service worker's cache", "cached"]]) {
         const t = median(frame(trainer[kind])), b = median(frame(bare[kind]));
         console.log(`  ${name}: trainer ${Math.round(t)} (${show(frame(trainer[kind]))}), one-caption Qt window ${Math.round(b)} ` +
-                    `(${show(frame(bare[kind]))}), ratio ${(t / b).toFixed(2)} (goal <= 1.2: ${t / b <= 1.2 ? "met" : "not met"})`);
+                    `(${show(frame(bare[kind]))}), ratio ${(t / b).toFixed(3)} (goal <= 1.2: ${t / b <= 1.2 ? "met" : "not met"})`);
         console.log(`    trainer's steps: ${steps(trainer[kind])}`);
         console.log(`    one-caption window's steps: ${steps(bare[kind])}`);
     }
