@@ -6,11 +6,11 @@
 # a Qt window with one caption (the floor) built with the same Qt, link options, page and loader
 # (packaging/web/bare_window.cpp), in headless chromium on 127.0.0.1; and the ratio. A
 # measurement, not a test: it passes whatever the numbers.
-# Usage: bash scripts/web-bench.sh [RUNS]   (5 by default)
+# Usage: bash scripts/web-bench.sh [RUNS]   (9 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-web
-runs=${1:-5}
+runs=${1:-9}
 [ -f "$out/site/index.html" ] || { echo "Make the site first: bash scripts/web.sh" >&2; exit 1; }
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

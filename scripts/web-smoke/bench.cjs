@@ -22,7 +22,7 @@ const PHASES = ["program-compiled", "program-instantiated", "main-started", "fon
                 "first-window-shown", "first-window-frame"];
 
 const [trainerSite, bareSite, runsText] = process.argv.slice(2);
-const runs = Number(runsText) || 5;
+const runs = Number(runsText) || 9;
 
 // The time of each mark after navigation, ms.
 async function firstFrame(page, url) {
