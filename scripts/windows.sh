@@ -3,18 +3,22 @@
 #
 # Builds the trainer for 64-bit Windows on Debian 12 and packs it: a folder with the program
 # (one static spelling-trainer.exe that needs only Windows' own DLLs) and its licences, that
-# folder as a ZIP, and an installer made with NSIS. Then starts the program under Wine, clicks
-# through it, and installs and uninstalls the installer silently (scripts/windows-smoke.sh);
-# last, walks it by keyboard beside a UI Automation client under Debian 13's Wine and checks
-# what a screen reader is told (scripts/windows-screen-reader.sh).
+# folder as a ZIP, an installer made with NSIS for parents, and a Windows Installer package
+# made with wixl for administrators (scripts/lib/make-msi.sh). Then starts the program under
+# Wine, clicks through it, and installs and uninstalls the installer silently
+# (scripts/windows-smoke.sh); installs, upgrades and removes the package as an administrator
+# would (scripts/windows-msi-test.sh); last, walks it by keyboard beside a UI Automation client
+# under Debian 13's Wine and checks what a screen reader is told
+# (scripts/windows-screen-reader.sh).
 #
-# Installs what is missing from Debian (MinGW-w64, Wine, NSIS, ...). Qt for Windows is built
+# Installs what is missing from Debian (MinGW-w64, Wine, NSIS, wixl, ...). Qt for Windows is built
 # once from Debian's source package into a cache folder outside the repository
 # (scripts/windows-qt.sh; about half an hour of two cores), TRAINER_WINDOWS_CACHE or
 # /work/cache-win; later runs reuse it and take minutes. Everything else goes to
 # build-windows/:
 #   build-windows/SpellingTrainer-<version>-windows-x64.zip
 #   build-windows/SpellingTrainer-<version>-windows-x64-setup.exe
+#   build-windows/SpellingTrainer-<version>-windows-x64.msi
 #   build-windows/smoke/        the smoke test's screenshots, and the worksheets it saved
 #   build-windows/screen-reader/ what the UI Automation client heard (transcript.txt)
 # Set TRAINER_WINDOWS_SMOKE=0 to build and pack only, TRAINER_WINDOWS_SCREEN_READER=0 to leave
@@ -33,7 +37,7 @@ echo "== Debian packages"
 # pulseaudio and pulseaudio-utils: it records what Wine sends to the sound device.
 bash scripts/setup.sh mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev ninja-build \
     wine wine64 nsis zip xvfb xauth xdotool xclip x11-utils imagemagick python3 poppler-utils zbar-tools \
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils wixl msitools
 mkdir -p "$cache" "$out"
 
 echo "== Qt for Windows"
@@ -60,7 +64,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/program/CMakeCache.
 [ -n "$version" ] || { echo "No project version in $out/program/CMakeCache.txt" >&2; exit 1; }
 name=SpellingTrainer-$version-windows-x64
 stage=$out/stage/$name
-rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe"
+rm -rf "$out/stage" "$out/$name.zip" "$out/$name-setup.exe" "$out/$name.msi" "$out/msi-test"
 cmake --install "$out/program" --prefix "$stage" --strip >/dev/null
 program=$stage/spelling-trainer.exe
 
@@ -104,11 +108,34 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$repo/$stage" -DRE
     -DICON="$repo/$out/program/packaging/windows/spelling-trainer.ico" -DOUTFILE="$repo/$out/$name-setup.exe" \
     "$out/program/packaging/windows/installer.nsi"
 
+echo "== Windows Installer package"
+packaging=$out/program/packaging/windows
+make_msi() {  # folder version output
+    bash scripts/lib/make-msi.sh "$1" "$2" "$packaging/spelling-trainer.ico" "$packaging/installer.wxs" \
+        "$packaging/installer-texts.sql" "$3"
+}
+make_msi "$stage" "$version" "$out/$name.msi"
+# For the test of an upgrade: the same program as a package of the version before, with a file
+# of its own that the upgrade must take away.
+previous_version=$(python3 -c '
+import sys
+major, minor, build = (int(part) for part in sys.argv[1].split("."))
+print(f"{major}.{minor}.{build - 1}" if build else f"{major}.{minor - 1}.65535" if minor else f"{major - 1}.255.65535")
+' "$version")
+previous_stage=$out/msi-test/$name
+mkdir -p "$out/msi-test"
+cp -r "$stage" "$previous_stage"
+echo "The version before $version, for the test of an upgrade." >"$previous_stage/previous-version.txt"
+make_msi "$previous_stage" "$previous_version" "$out/msi-test/previous.msi"
+
 echo "== Made in $(elapsed)"
-ls -l "$program" "$out/$name.zip" "$out/$name-setup.exe"
+ls -l "$program" "$out/$name.zip" "$out/$name-setup.exe" "$out/$name.msi"
 
 if [ "${TRAINER_WINDOWS_SMOKE:-1}" != 0 ]; then
     bash scripts/windows-smoke.sh "$stage" "$out/$name-setup.exe" "$cache/wine" "$out/smoke"
+    echo "== The Windows Installer package under Wine, as an administrator uses it"
+    bash scripts/windows-msi-test.sh "$out/$name.msi" "$out/msi-test/previous.msi" previous-version.txt "$stage" \
+        "$out/msi-prefix" "$out/smoke"
     if [ "${TRAINER_WINDOWS_SCREEN_READER:-1}" != 0 ]; then
         echo "== What a screen reader is told, under Wine"
         bash scripts/windows-screen-reader.sh "$stage" "$out/program/uialistener.exe" \
@@ -118,4 +145,5 @@ fi
 echo
 echo "Portable folder as ZIP: $PWD/$out/$name.zip"
 echo "Installer:              $PWD/$out/$name-setup.exe"
+echo "Windows Installer:      $PWD/$out/$name.msi   (msiexec /i … /qn)"
 echo "Done in $(elapsed)"
