@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds, once, the Qt of the portable Linux build: Debian 12's own source packages of qtbase,
-# qtmultimedia and qtwayland (6.4.2), compiled inside a Debian 11 root (glibc 2.31, GCC 10),
-# so that what is built there runs on any distribution with glibc 2.31 or newer. The root is
-# made with debootstrap inside the cache folder; the build runs in it through chroot, the cache
-# folder mounted at the same path inside, so that paths read the same in and out of the root.
+# qtshadertools (which qtmultimedia needs to build), qtmultimedia and qtwayland (6.4.2),
+# compiled inside a Debian 11 root (glibc 2.31, GCC 10), so that what is built there runs on
+# any distribution with glibc 2.31 or newer. The root is made with debootstrap inside the
+# cache folder; the build runs in it through chroot, the cache folder mounted at the same
+# path inside, so that paths read the same in and out of the root.
 # A second run finds the finished Qt and returns at once.
 #
 # Shared libraries, release; HarfBuzz, PCRE2 and double-conversion are Qt's own copies, so
@@ -43,7 +44,7 @@ enter_bullseye_root "$cache" "$PWD"
 trap 'leave_bullseye_root "$cache"' EXIT
 
 built=()
-for package in qt6-base qt6-multimedia qt6-wayland; do
+for package in qt6-base qt6-shadertools qt6-multimedia qt6-wayland; do
     source_dir=$(debian_source "$cache" "$package" "$package")
     build=$cache/build-$digest/$package
     if [ ! -f "$build/.installed" ]; then

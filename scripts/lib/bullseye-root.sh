@@ -39,6 +39,20 @@ make_bullseye_root() {
     DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get install -y -q --no-install-recommends \
         "${bullseye_packages[@]}" >&2
     leave_bullseye_root "$1"
+    # The root is also a sysroot for the build machine's compiler (packaging/portable), where an
+    # absolute link would lead out of it: such links in its library folders become relative.
+    python3 - "$root" <<'PY'
+import os, sys
+root = sys.argv[1]
+for top in ("usr/lib", "usr/lib64"):
+    for folder, folders, files in os.walk(os.path.join(root, top)):
+        for name in folders + files:
+            link = os.path.join(folder, name)
+            if os.path.islink(link) and os.readlink(link).startswith("/"):
+                target = os.path.relpath(root + os.readlink(link), folder)
+                os.remove(link)
+                os.symlink(target, link)
+PY
     touch "$root/.ready"
 }
 
