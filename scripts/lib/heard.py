@@ -5,7 +5,8 @@
 # milliseconds from the click until the first sample louder than silence (-1 if none came in
 # SECONDS) and the loudness (RMS) of the second after it. An upper bound on the delay: the X
 # server's, the recorder's and the pipe's few milliseconds are in it.
-# Usage: heard.py X Y [SECONDS]
+# With --key, presses the key KEY (xdotool's name) instead of clicking.
+# Usage: heard.py X Y [SECONDS]   or   heard.py --key KEY [SECONDS]
 import math
 import subprocess
 import sys
@@ -21,9 +22,13 @@ recorder = subprocess.Popen(["parec", "--raw", "--format=s16le", "--rate=%d" % R
 try:
     recorder.stdout.read(640)  # the stream is up once it sends (silence)
     time.sleep(0.2)
-    subprocess.run(["xdotool", "mousemove", x, y], check=True)
-    clicked = time.monotonic()
-    subprocess.run(["xdotool", "click", "1"], check=True)
+    if x == "--key":
+        clicked = time.monotonic()
+        subprocess.run(["xdotool", "key", y], check=True)
+    else:
+        subprocess.run(["xdotool", "mousemove", x, y], check=True)
+        clicked = time.monotonic()
+        subprocess.run(["xdotool", "click", "1"], check=True)
     onset = -1.0
     after = []
     while time.monotonic() - clicked < seconds and len(after) < RATE:
