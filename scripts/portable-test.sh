@@ -43,7 +43,7 @@ for suite in bullseye trixie; do
     mkdir -p "$root/opt" "$root/check"
     tar -C "$root/opt" -xzf "$packed"
     name=$(basename "$packed" .tar.gz)
-    cp scripts/lib/portable-check.sh scripts/lib/heard.py "$blocks" "$root/check/"
+    cp scripts/lib/portable-check.sh scripts/lib/window-steps.sh scripts/lib/heard.py "$blocks" "$root/check/"
     printf 'sparrow - воробей\nkangaroo - кенгуру\nwatermelon - арбуз\n' >"$root/check/птицы и звери.txt"
     mount -t proc proc "$root/proc" && mounted+=("$root/proc")
     mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("$root/dev")

@@ -62,24 +62,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
-# A shown window whose title begins with the given one (Qt adds " - " and the program's
-# name), waiting up to the given seconds.
-shown_window() {  # title seconds
-    local until=$(($(date +%s) + $2)) id
-    while (($(date +%s) < until)); do
-        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
-
-# Clicks the point (x, y) of a window's client area; the control's place comes from its form.
-click() {  # window x y
-    local x y
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
+source scripts/lib/window-steps.sh
 
 shot() { import -window root "$out/$1.png"; }
 
@@ -407,7 +390,7 @@ mistakes_round() {
 # (scripts/lib/heard.py): then `heard` checks it as the word of the question it shows.
 click_heard() {  # window x y
     local x y
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
+    window_origin "$1"
     heard_result=$(python3 scripts/lib/heard.py $((x + $2)) $((y + $3)) || echo "-1 0")
 }
 heard_delays=()

@@ -37,20 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-shown_window() {  # title seconds
-    local until=$(($(date +%s) + $2)) id
-    while (($(date +%s) < until)); do
-        id=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.3
-    done
-    return 1
-}
-click() {  # window x y
-    local x y
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
+source "$here/window-steps.sh"
 heard() {  # what, then heard.py's arguments
     local what=$1 result delay rms
     shift
@@ -167,7 +154,7 @@ if start_program; then
                 click "$own" 670 375  # Диктант
                 if dictation=$(shown_window "Диктант" 20); then
                     sleep 1
-                    eval "$(xwininfo -id "$dictation" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}')"
+                    window_origin "$dictation"
                     heard "the file's first word, said by the program's voice," $((x + 301)) $((y + 449)) 4  # Начать
                     shot 5-own-dictation
                 else
