@@ -50,7 +50,7 @@ name=SpellingTrainer-$version-linux-x64
 folder=$out/$name
 rm -rf "$folder" "$out/$name.tar.gz"
 cmake --install "$out/program" --prefix "$folder" --strip >/dev/null
-bash scripts/lib/portable-folder.sh "$folder" "$qt" "$TRAINER_PORTABLE_ROOT" "$out/program"
+bash scripts/lib/portable-folder.sh "$folder" "$qt" "$TRAINER_PORTABLE_ROOT"
 tar -C "$out" -czf "$out/$name.tar.gz" "$name"
 echo "== Made in $(elapsed)"
 du -sh "$folder"

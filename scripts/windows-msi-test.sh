@@ -27,6 +27,7 @@ export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$out"
 
 source scripts/lib/xserver.sh
+source scripts/lib/window-steps.sh
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
@@ -135,13 +136,7 @@ PY
         pass "the shortcut starts the installed program"
         wine "$target" >"$out/program.log" 2>&1 &
         program_pid=$!
-        window=
-        for _ in $(seq 120); do
-            window=$(xdotool search --onlyvisible --name "^Главная страница" 2>/dev/null | head -1 || true)
-            [ -n "$window" ] && break
-            sleep 0.5
-        done
-        if [ -n "$window" ]; then
+        if shown_window "Главная страница" 60 >/dev/null; then
             sleep 1
             import -window root "$out/msi-main-page.png"
             pass "the program from the shortcut shows its main page"

@@ -12,13 +12,13 @@
 #   Qt told where its plugins are (bin/qt.conf);
 # - the launcher at the top, spelling-trainer, and install-menu-entry.sh, which puts the
 #   menu entry and the icon into the user's menu or, as root with --system, everyone's.
-# Usage: portable-folder.sh FOLDER QT_PREFIX ROOT BUILD_FOLDER
+# Usage: portable-folder.sh FOLDER QT_PREFIX ROOT
 set -euo pipefail
-if (($# != 4)); then
-    echo "usage: $0 FOLDER QT_PREFIX ROOT BUILD_FOLDER" >&2
+if (($# != 3)); then
+    echo "usage: $0 FOLDER QT_PREFIX ROOT" >&2
     exit 2
 fi
-folder=$(realpath "$1") qt=$(realpath "$2") root=$(realpath "$3") build=$(realpath "$4")
+folder=$(realpath "$1") qt=$(realpath "$2") root=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 
 mkdir -p "$folder/lib" "$folder/plugins"
@@ -75,4 +75,4 @@ done < <(find "$folder/bin" "$folder/lib" "$folder/plugins" -type f -print0)
 
 install -m 755 "$here/../../packaging/portable/spelling-trainer.sh" "$folder/spelling-trainer"
 install -m 755 "$here/../../packaging/portable/install-menu-entry.sh" "$folder/install-menu-entry.sh"
-cp "$build/packaging/LICENSE.txt" "$folder/" 2>/dev/null || cp "$here/../../LICENSE" "$folder/LICENSE.txt"
+cp "$here/../../LICENSE" "$folder/LICENSE.txt"
