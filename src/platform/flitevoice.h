@@ -3,8 +3,8 @@
 // The trainer's own voice, for words that have no recording (a teacher's own words): flite
 // with the awb voice, the voice the recordings are made with. Every build has it: Linux
 // links Debian's flite (in the voice module); Windows, the browser and the portable Linux
-// build compile Debian's flite source (cmake/FliteFromSource.cmake). Plain C++, no Qt: the browser runs it in a worker of
-// its own.
+// build compile Debian's flite source (cmake/FliteFromSource.cmake). Plain C++, no Qt: the
+// browser runs it in a worker of its own.
 
 #include <cstdint>
 #include <string_view>
