@@ -226,7 +226,7 @@ PY
 }
 
 # The worksheet of the list in the own-words window $own: «Листок для печати»
-# (WorksheetButton at 580,424, 180 x 39), Windows' save dialog answered with
+# (WorksheetButton at 580,432, 180 x 39), Windows' save dialog answered with
 # $out/$1.pdf, the window's notice (MessageLabel at 24,436, 500 x 58) in its green, and the
 # file read back here: the title $3 and every word and meaning of the list $2, the answers
 # on the last page, every font embedded, 2 or 3 pages, under 300 KB, and no QR code (the
@@ -236,7 +236,7 @@ worksheet_of_list() {  # name list title shot
     rm -f "$pdf"
     work=$(mktemp -d)
     import -window "$own" "$work/before.png"
-    click "$own" 670 443
+    click "$own" 670 451
     if dialog=$(shown_window "Сохранить листок для печати" 30); then
         suggested=$(file_dialog_name "$dialog")
         import -window root "$out/${4}a-worksheet-dialog.png"
@@ -407,7 +407,7 @@ heard() {  # what
 dictation() {
     local window seen word
     # The pasted list's words have no recordings: the program's own voice says them.
-    click "$own" 670 375  # Диктант (DictationButton at 580,356, 180 x 39)
+    click "$own" 670 349  # Диктант (DictationButton at 580,330, 180 x 39)
     if ! window=$(shown_window "Диктант" 30); then
         fail "the pasted list's dictation did not start"
         return
@@ -435,7 +435,7 @@ dictation() {
     click "$own" 464 78
     sleep 1
     shot 9b-own-textbook-block
-    click "$own" 670 375
+    click "$own" 670 349
     if ! window=$(shown_window "Диктант" 30); then
         fail "Module 1's first block did not start a dictation"
         return
@@ -453,6 +453,51 @@ dictation() {
     mistakes_round
     click "$window" 534 448  # Выбор уровня
     own=$(shown_window "Свои слова" 30) || fail "the dictation did not lead back to the list"
+}
+
+# «Результат для учителя» after the dictation: a name typed in the pupil's window and the
+# link copied from it (read here from the clipboard), then pasted into «Результаты учеников»
+# on the same computer, and the table saved through Windows' save dialog as CSV; the file read
+# back here holds the dictation's row with its Russian level, after a byte order mark.
+results_round_trip() {
+    local result teacher link csv=$out/results.csv
+    rm -f "$csv"
+    click "$own" 670 397  # Результат для учителя (ResultButton at 575,378, 190 x 39)
+    result=$(shown_window "Результат для учителя" 30) || { fail "«Результат для учителя» did not open"; return; }
+    sleep 1
+    click "$result" 234 109  # the name box (NameEdit at 24,90, 420 x 38)
+    xdotool type --delay 50 "Masha"
+    click "$result" 134 504  # Копировать ссылку (CopyLinkButton at 24,482, 220 x 44)
+    sleep 1
+    shot 9e-result-for-teacher
+    link=$(xclip -o -selection clipboard 2>/dev/null || true)
+    if [[ $link =~ ^result=[A-Za-z0-9_-]+$ ]]; then
+        pass "«Копировать ссылку» puts the result's link on the clipboard (${#link} characters)"
+    else
+        fail "the clipboard holds «${link:0:60}» after «Копировать ссылку»"
+    fi
+    click "$result" 646 502  # Назад
+    own=$(shown_window "Свои слова" 30) || { fail "the result did not lead back to the list"; return; }
+    click "$own" 304 32  # Результаты учеников (ClassResultsButton at 212,14, 184 x 36)
+    teacher=$(shown_window "Результаты учеников" 30) || { fail "«Результаты учеников» did not open"; return; }
+    sleep 1
+    click "$teacher" 304 138  # the box for the links (PasteEdit at 24,106, 560 x 64)
+    xdotool key ctrl+v
+    click "$teacher" 688 123  # Добавить
+    sleep 1
+    shot 9f-class-results
+    click "$teacher" 671 417  # Сохранить таблицу… (SaveTableButton at 566,400, 210 x 34)
+    if answer_file_dialog "Сохранить таблицу" "$csv"; then
+        sleep 1
+        if [ -f "$csv" ] && [ "$(head -c 3 "$csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] \
+            && grep -q "^Masha;.*;Диктант;" "$csv"; then
+            pass "the result pasted into «Результаты учеников» is saved as a CSV row: $(grep "^Masha;" "$csv" | head -c 90)"
+        else
+            fail "the table saved holds no row of the dictation: $(head -c 300 "$csv" 2>/dev/null | tr '\r\n' '  ')"
+        fi
+    fi
+    click "$teacher" 686 522  # Назад
+    own=$(shown_window "Свои слова" 30) || fail "«Результаты учеников» did not lead back to the list"
 }
 
 # A teacher's list of 20 pairs pasted as two spreadsheet columns (a tab between) into the
@@ -473,11 +518,11 @@ own_words() {
     xdotool key ctrl+v
     sleep 1
     shot 6-own-words
-    # The level buttons (EasyButton, NormalButton, HardButton, DictationButton at 580,200 / 252 /
-    # 304 / 356, 180 x 39)
-    ask_level "Лёгкий уровень" 219 "393 468" "677 471" 7-own-easy || return
-    ask_level "Средняя сложность" 271 "382 443" "685 505" 8-own-normal || return
-    click "$own" 670 323
+    # The level buttons (EasyButton, NormalButton, HardButton, DictationButton at 580,186 / 234 /
+    # 282 / 330, 180 x 39)
+    ask_level "Лёгкий уровень" 205 "393 468" "677 471" 7-own-easy || return
+    ask_level "Средняя сложность" 253 "382 443" "685 505" 8-own-normal || return
+    click "$own" 670 301
     if hard=$(shown_window "Сложный уровень" 30); then
         click "$hard" 301 449  # Начать
         sleep 1
@@ -494,6 +539,7 @@ own_words() {
         fail "the list's hard level did not open"
     fi
     dictation
+    results_round_trip
     open_and_save_ansi_list
     worksheets
     # A list pasted again and left unsaved: the close at the end asks about it.

@@ -40,7 +40,12 @@ QString captionFault(const QWidget *w)
         option.initFrom(button);
         option.text = button->text();
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        if (metrics.horizontalAdvance(button->text()) > room.width() || metrics.height() > room.height())
+        // A caption broken into lines where the room is narrow: each line across, all of them down.
+        const QStringList lines = button->text().split(u'\n');
+        int widest = 0;
+        for (const QString &line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+        const int height = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
+        if (widest > room.width() || height > room.height())
             return QStringLiteral("\"%1\" is wider or taller than its button").arg(button->text());
     } else if (const auto *radio = qobject_cast<const QRadioButton *>(w)) {
         if (!radio->text().isEmpty()

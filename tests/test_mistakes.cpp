@@ -4,7 +4,9 @@
 // of their own, in the order and the form they were first asked; a round with mistakes
 // offers those again, and a run or round without mistakes offers nothing.
 
+#include "support/runplayer.h"
 #include "support/speechrecorder.h"
+#include "support/wordlistfacts.h"
 #include "support/trainertest.h"
 
 #include "practice/easy.h"
@@ -20,21 +22,8 @@
 
 namespace {
 
-enum class Kind { Easy, Normal, Hard, Dictation };
-
 const QString ownList =
     QStringLiteral("cat - кошка\nfootball - футбол\nice cream - мороженое\nrabbit - кролик\nbutterfly - бабочка");
-
-TForm *windowOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Easy: return Easy;
-    case Kind::Normal: return Norma;
-    default: return Hard;
-    }
-}
-
-const char *mainButtonOf(Kind kind) { return kind == Kind::Normal ? "Button4" : "Button1"; }
 
 // Opens the level: a block of the course through the level buttons' way in, or the teacher's
 // list (block 0) through the own-words window's button of the level.
@@ -52,76 +41,6 @@ void openRun(Kind kind, qint32 block)
     QCOMPARE(shownWindow(), windowOf(kind));
 }
 
-// The question shown now, in the form the pupil sees it: the word with its three choices, or
-// the line over the answer box with the word it asks for (a dictation: the word heard).
-QString questionShown(Kind kind, const SpeechRecorder &said)
-{
-    switch (kind) {
-    case Kind::Easy:
-        return QStringList{Easy->Edit1->text(), Easy->RadioButton1->text(), Easy->RadioButton2->text(),
-                           Easy->RadioButton3->text()}
-            .join(u'|');
-    case Kind::Normal:
-        return QStringList{Norma->Edit1->text(), Norma->RadioButton1->text(), Norma->RadioButton2->text(),
-                           Norma->RadioButton3->text()}
-            .join(u'|');
-    case Kind::Hard: return Hard->Label1->text() + u'|' + unit4::TOTV;
-    case Kind::Dictation: return Hard->Label1->text() + u'|' + (said.words.isEmpty() ? QString() : said.words.last());
-    }
-    return {};
-}
-
-void choose(TForm *window, int number) { click(window, qPrintable(QStringLiteral("RadioButton%1").arg(number))); }
-
-// Answers the question shown now, wrong first where `miss` says so, and has it judged until
-// the window moves on (the normal level moves on after any answer).
-void answer(Kind kind, bool miss)
-{
-    TForm *w = windowOf(kind);
-    switch (kind) {
-    case Kind::Easy:
-        if (miss) {
-            choose(w, unit3::TOTV % 3 + 1);
-            click(w, "Button1");
-            QCOMPARE(Easy->color(), QColor(0xFF, 0x86, 0x80));
-        }
-        choose(w, unit3::TOTV);
-        click(w, "Button1");
-        break;
-    case Kind::Normal:
-        choose(w, miss ? normal::TOTV % 3 + 1 : normal::TOTV);
-        click(w, "Button4");
-        break;
-    default:
-        if (miss) {
-            Hard->Edit1->setText(unit4::TOTV + QStringLiteral("x"));
-            click(w, "Button1");
-            QVERIFY(Hard->Label2->isVisible());
-        }
-        Hard->Edit1->setText(unit4::TOTV);
-        click(w, "Button1");
-        break;
-    }
-    QCOMPARE(caption(w, mainButtonOf(kind)), kind == Kind::Easy || kind == Kind::Normal ? "Далее" : "Дальше");
-}
-
-// Plays questions until the end display, missing those whose place in the run is in `misses`;
-// returns the questions asked, in order.
-QStringList playToTheEnd(Kind kind, const QList<int> &misses, const SpeechRecorder &said)
-{
-    TForm *w = windowOf(kind);
-    QStringList asked;
-    for (int q = 0; q < 50; ++q) {
-        click(w, mainButtonOf(kind));
-        if (!shown(w, mainButtonOf(kind))) return asked;
-        asked << questionShown(kind, said);
-        answer(kind, misses.contains(q));
-        if (QTest::currentTestFailed()) return asked;
-    }
-    QTest::qFail("the run does not end", __FILE__, __LINE__);
-    return asked;
-}
-
 // The end display offers nothing, or the line of right first tries and the button.
 void checkOffer(Kind kind, const QString &line)
 {
@@ -133,23 +52,6 @@ void checkOffer(Kind kind, const QString &line)
         QCOMPARE(caption(w, "FirstTryLabel"), line);
         QCOMPARE(caption(w, "MistakesButton"), QStringLiteral("Работа над ошибками"));
     }
-}
-
-// Plays a round started from the end display: its first question is shown at once.
-QStringList playRound(Kind kind, const QList<int> &misses, const SpeechRecorder &said)
-{
-    TForm *w = windowOf(kind);
-    click(w, "MistakesButton");
-    if (QTest::currentTestFailed()) return {};
-    QStringList asked{questionShown(kind, said)};
-    answer(kind, misses.contains(0));
-    const QList<int> later = [&] {
-        QList<int> rest;
-        for (int m : misses)
-            if (m > 0) rest << m - 1;
-        return rest;
-    }();
-    return asked + playToTheEnd(kind, later, said);
 }
 
 QStringList picked(const QStringList &asked, const QList<int> &places)
@@ -270,11 +172,17 @@ private slots:
     {
         SpeechRecorder said;
         openRun(Kind::Hard, 9);
-        playToTheEnd(Kind::Hard, {1}, said);
-        const QStringList heard = announcements(Hard);
-        QCOMPARE(heard.size(), 3);
+        const auto asked = playToTheEnd(Kind::Hard, {1}, said).size();
+        QCOMPARE(asked, hardPairs(9).size());
+        // The end display's three are the last heard, each once.
+        const QStringList all = announcements(Hard);
+        QVERIFY2(all.size() >= 3, qPrintable(all.join(u'/')));
+        const QStringList heard = all.mid(all.size() - 3);
+        QCOMPARE(all.filter(QStringLiteral("Работа над ошибками")).size(), 1);
+        QCOMPARE(all.filter(QStringLiteral("С первого раза")).size(), 1);
         QVERIFY2(heard[0].contains(QStringLiteral("Молодец!")), qPrintable(heard.join(u'/')));
-        QVERIFY2(heard[1].contains(QStringLiteral("С первого раза: 2 из 3")), qPrintable(heard[1]));
+        const QString firstTries = QStringLiteral("С первого раза: %1 из %2").arg(asked - 1).arg(asked);
+        QVERIFY2(heard[1].contains(firstTries), qPrintable(heard[1]));
         QVERIFY2(heard[2].contains(QStringLiteral("Работа над ошибками")), qPrintable(heard[2]));
 
         // The window shown by the hand-over is activated once the events are handled.

@@ -491,10 +491,10 @@ private slots:
             if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != Norma->Button2 && order.size() < 20);
-        // The speaker button comes after the window's own controls, and the offer of the
-        // mistakes of the end display last.
+        // The speaker button comes after the window's own controls, and the offers of the end
+        // display last: the mistakes, then a teacher's list's result.
         QCOMPARE(order, QStringList({"Button2", "Button3", "Button4", "Edit1", "RadioButton1", "RadioButton2",
-                                     "RadioButton3", "SpeakerButton", "MistakesButton"}));
+                                     "RadioButton3", "SpeakerButton", "MistakesButton", "ResultButton"}));
     }
 };
 

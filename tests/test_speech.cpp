@@ -486,14 +486,15 @@ private slots:
     {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QStringList>("tabOrder");
-        QTest::newRow("Easy") << QStringLiteral("Easy")
-                              << QStringList{"RadioButton1", "RadioButton2", "RadioButton3",  "Button1",
-                                             "Button2",      "Button3",      "SpeakerButton", "MistakesButton"};
+        QTest::newRow("Easy") << QStringLiteral(
+            "Easy") << QStringList{"RadioButton1", "RadioButton2",  "RadioButton3",   "Button1",     "Button2",
+                                   "Button3",      "SpeakerButton", "MistakesButton", "ResultButton"};
         QTest::newRow("Norma") << QStringLiteral(
-            "Norma") << QStringList{"Button2",      "Button3",      "Button4",       "Edit1",         "RadioButton1",
-                                    "RadioButton2", "RadioButton3", "SpeakerButton", "MistakesButton"};
-        QTest::newRow("Hard") << QStringLiteral("Hard") << QStringList{"Edit1",   "Button1",       "Button2",
-                                                                       "Button3", "SpeakerButton", "MistakesButton"};
+            "Norma") << QStringList{"Button2",      "Button3",      "Button4",       "Edit1",          "RadioButton1",
+                                    "RadioButton2", "RadioButton3", "SpeakerButton", "MistakesButton", "ResultButton"};
+        QTest::newRow("Hard") << QStringLiteral("Hard")
+                              << QStringList{"Edit1",         "Button1",        "Button2",     "Button3",
+                                             "SpeakerButton", "MistakesButton", "ResultButton"};
     }
 
     void speakerButtonByKeyboard()

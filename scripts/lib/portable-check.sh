@@ -151,7 +151,7 @@ if start_program; then
                 fail "the file dialog stayed open"
             else
                 pass "the file dialog took the list file's path"
-                click "$own" 670 375  # Диктант
+                click "$own" 670 349  # Диктант
                 if dictation=$(shown_window "Диктант" 20); then
                     sleep 1
                     window_origin "$dictation"

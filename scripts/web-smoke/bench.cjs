@@ -117,7 +117,7 @@ async function dictationDelays(site, list) {
         if (!(await web.waitForWindow(view, [800, 562], 120000))) throw new Error("the own-words window did not open");
         await page.evaluate(() => addEventListener("pointerdown", () => { globalThis.benchPress = performance.now(); }, true));
         for (let run = 0; run < runs; ++run) {
-            await click([670, 375]);  // Диктант
+            await click([670, 349]);  // Диктант
             if (!(await web.waitForWindow(view, [615, 490], 20000))) throw new Error("the dictation did not open");
             for (let word = 0; word < 5; ++word) {
                 const before = await page.evaluate(() => (globalThis.trainerSound || {}).played || 0);

@@ -54,7 +54,7 @@ function check(condition, text, detail) {
 // shows; the places below are the controls' centres in window coordinates, from the same
 // files.
 const MAIN = [685, 515], ABOUT = [630, 490], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555],
-      HARD = [615, 490], OWN = [800, 562];
+      HARD = [615, 490], OWN = [800, 562], RESULT = [760, 540], CLASS = [800, 562];
 const at = {
     start: [343, 400],          // TForm1 Button1 "START"
     about: [148, 474],          // TForm1 Button2 "О проекте"
@@ -71,7 +71,7 @@ const at = {
     hardGo: [301, 449],         // THard Button1
     hardAnswer: [308, 190],     // THard Edit1
     hardHome: [73, 448],        // THard Button2 "На главную"
-    ownEasy: [670, 219],        // TOwnWords EasyButton "Лёгкий уровень"
+    ownEasy: [670, 205],        // TOwnWords EasyButton "Лёгкий уровень"
     ownLink: [408, 524],        // TOwnWords LinkButton "Ссылка"
     ownOpen: [99, 524],         // TOwnWords OpenButton "Открыть…"
     ownSave: [261, 524],        // TOwnWords SaveButton "Сохранить…"
@@ -80,8 +80,13 @@ const at = {
     ownWords: [653, 414],       // TForm3 OwnWordsButton "Свои слова"
     ownBlocks: [209, 78],       // TOwnWords BlockBox "Слова из учебника…"
     ownTakeBlock: [464, 78],    // TOwnWords TakeBlockButton "Взять"
-    ownDictation: [670, 375],   // TOwnWords DictationButton "Диктант"
-    ownWorksheet: [670, 443],   // TOwnWords WorksheetButton "Листок для печати"
+    ownDictation: [670, 349],   // TOwnWords DictationButton "Диктант"
+    ownWorksheet: [670, 451],   // TOwnWords WorksheetButton "Листок для печати"
+    ownResult: [670, 397],      // TOwnWords ResultButton "Результат для учителя", once a level was played
+    ownClassResults: [304, 32], // TOwnWords ClassResultsButton "Результаты учеников"
+    easyResult: [692, 172],     // TEasy ResultButton "Результат для учителя", on the end screen of a list
+    resultName: [234, 109],     // TResultForTeacher NameEdit "Имя и фамилия"
+    resultBack: [646, 502],     // TResultForTeacher BackButton "Назад"
     linkCopy: [578, 449],       // TOwnWords CopyLinkButton "Скопировать", on the link's view
     linkClose: [670, 522],      // TOwnWords CloseLinkButton "Закрыть", on the link's view
     hardLevels: [534, 448],     // THard Button3 "Выбор уровня"
@@ -336,7 +341,8 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     await input.click(at.easyGo);  // the last Далее: the end of the run
     await web.settle(view);
     await shot("13-own-easy-end");
-    await input.click(at.easyLevels);
+    const result = await pupilResult(view, name, input);
+    if (!result.back) await input.click(at.easyLevels);
     if (!(await shown(OWN, "the list again after its easy level"))) return;
     await voiceMakesWords(view, name);
     await ownDictation(view, name, input);
@@ -360,6 +366,50 @@ async function ownWordsWalk(view, name, input, siteUrl) {
     const block = await textbookBlock(view, name, input);
     if (block) await worksheet(view, name, input, {list: MODULE1_BLOCK1, link: block.address, tag: "module-1-block-1"});
     if (block && engine === "chromium") await dictation(view, name, input);
+    return result.link;
+}
+
+// The caption of the window the page's copy for screen readers names.
+const shownCaption = view => view.evaluate(() => document.querySelector("canvas")?.getAttribute("aria-label") || "");
+
+// «Результат для учителя» on the end screen of the list's easy level: the pupil's window, a
+// name typed, shows the result as a QR code, which zbarimg reads from a screenshot as the
+// site's address with the result in its fragment. Back in the own-words window, gives that
+// address.
+async function pupilResult(view, name, input) {
+    await input.click(at.easyResult);
+    if (!check(await web.waitForWindow(view, RESULT, 20000), name + ": «Результат для учителя» opens the pupil's result")) return {};
+    await input.click(at.resultName);
+    await input.type("Маша");
+    await web.settle(view, 400);
+    const file = path.join(out, name + "-13d-own-result.png");
+    await web.windowShot(view, file);
+    const codes = web.readQrCodes(file);
+    const address = await view.evaluate(() => location.href.split("#")[0]);
+    check(codes.length === 1 && codes[0].startsWith(address + "#result="),
+          name + ": the pupil's QR code is the site's address with the result (zbarimg reads it in the screenshot)",
+          codes.map(code => code.slice(0, 80)).join(" | ") || "no code");
+    await input.click(at.resultBack);
+    const back = await web.waitForWindow(view, OWN, 20000) && (await shownCaption(view)) === "Свои слова";
+    check(back, name + ": «Назад» leads from the result back to the list");
+    return {link: codes[0], back};
+}
+
+// A pupil's result link opened in the tab, as a teacher taps it in the class chat: the
+// teacher's table shows the run, and the page's copy for screen readers holds the table cell
+// by cell, its column headings first.
+async function classResults(view, name, link) {
+    await view.goto(link).catch(error => fail(name + ": the result link did not load: " + error));
+    const shown = await web.waitForWindow(view, CLASS, 90000) && await web.waitFor(view,
+        () => document.querySelector("canvas")?.getAttribute("aria-label") === "Результаты учеников", [], 20000);
+    if (!check(shown, name + ": the result link opens «Результаты учеников»")) return;
+    await web.settle(view, 400);
+    await web.windowShot(view, path.join(out, name + "-21-class-results.png"));
+    const cells = await view.evaluate(() => [...document.querySelectorAll("#controls table tr")]
+        .map(row => [...row.cells].map(cell => cell.textContent)));
+    check(cells.length === 2 && cells[0][0] === "Ученик" && cells[1][0] === "Маша" && cells[1][2] === "Лёгкий уровень"
+          && /^\d из 6/.test(cells[1][4] || ""),
+          name + ": the table holds the pupil's run, and the page's copy reads it cell by cell", JSON.stringify(cells).slice(0, 300));
 }
 
 // Leaving the page asks the browser's own question only while a list in the box is not
@@ -922,8 +972,9 @@ async function main() {
             say("first frame " + frame + " ms after navigation");
             desktopHint = await walk(view, "online", web.desktopInput(view));
             check(await web.waitForOfflineCopy(view), "online: the service worker keeps every file of the site");
-            await ownWordsWalk(view, "online", web.desktopInput(view), server.url);
+            const onlineResult = await ownWordsWalk(view, "online", web.desktopInput(view), server.url);
             await leavingThePage(view, "online", web.desktopInput(view), server.url);
+            if (onlineResult) await classResults(view, "online", onlineResult);
             await browser.closeView(view);
 
             // Offline: the server stopped (and where the engine can, the network cut off); the
@@ -937,7 +988,8 @@ async function main() {
             await view.goto(server.url).catch(error => fail("offline: the page did not load: " + error));
             say("first frame from the offline copy: " + ((await firstFrame(view)) ?? "none") + " ms");
             await walk(view, "offline", web.desktopInput(view));
-            await ownWordsWalk(view, "offline", web.desktopInput(view), server.url);
+            const offlineResult = await ownWordsWalk(view, "offline", web.desktopInput(view), server.url);
+            if (offlineResult) await classResults(view, "offline", offlineResult);
             await browser.closeView(view);
         }
 

@@ -14,14 +14,18 @@
 #include "practice/easy.h"
 #include "practice/hard.h"
 #include "shell/about.h"
+#include "shell/classresults.h"
 #include "shell/mainpage.h"
 #include "shell/levelchooser.h"
 #include "shell/modulechooser.h"
 #include "shell/ownwords.h"
+#include "shell/resultforteacher.h"
 
 #include "widgets/pupilinput.h"
 #include "widgets/windowscale.h"
+#include "practice/ownruns.h"
 #include "wordbanks/ownlist.h"
+#include "wordbanks/pupilresult.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -57,6 +61,8 @@ constexpr WindowEntry windows[] = {
     entry<TfAbout, fAbout>(WindowId::About, "fAbout"),
     entry<TForm3, Form3>(WindowId::ModuleChooser, "Form3"),
     entry<TOwnWords, OwnWords>(WindowId::OwnWords, "OwnWords"),
+    entry<TResultForTeacher, ResultForTeacher>(WindowId::ResultForTeacher, "ResultForTeacher"),
+    entry<TClassResults, ClassResults>(WindowId::ClassResults, "ClassResults"),
 };
 
 }  // namespace
@@ -66,10 +72,12 @@ std::span<const WindowEntry> windowTable() { return windows; }
 namespace {
 
 // Whether the first frame shows `id`: the main page, or the own-words window where the page
-// was opened by a link that carries a teacher's list.
-bool shownFirst(WindowId id, bool opensOnList)
+// was opened by a link that carries a teacher's list, or the class's results where it was
+// opened by a pupil's result.
+bool shownFirst(WindowId id, const QString &fragment)
 {
-    return id == WindowId::MainPage || (opensOnList && id == WindowId::OwnWords);
+    return id == WindowId::MainPage || (carriesOwnList(fragment) && id == WindowId::OwnWords)
+           || (carriesResult(fragment) && id == WindowId::ClassResults);
 }
 
 // The windows not built yet, in the order of the table.
@@ -87,9 +95,11 @@ void createFirstWindows()
     // A new run speaks after right answers until the pupil turns it off.
     TSpeakerButton::setSpeaksAfterRightAnswers(true);
     setWindowLookup(windowOf);
-    const bool opensOnList = carriesOwnList(pageFragment());
+    // Nothing of a pupil's runs outlives the program's run.
+    ownruns::forget();
+    const QString fragment = pageFragment();
     for (const WindowEntry &w : windows)
-        if (shownFirst(w.id, opensOnList)) w.create();
+        if (shownFirst(w.id, fragment)) w.create();
 }
 
 void createWindowSet()
@@ -173,9 +183,13 @@ void showMainPage()
     const QString fragment = pageFragment();
     if (carriesOwnList(fragment)) {
         OwnWords->openLink(fragment);
-        OwnWords->setPosition(Form1->position());
         first = OwnWords;
+    } else if (carriesResult(fragment)) {
+        // A pupil's result link opens the teacher's table with it.
+        ClassResults->openLink(fragment);
+        first = ClassResults;
     }
+    first->setPosition(Form1->position());
     first->show();
     new AfterFirstFrame(first, beforeFirstInput(finishWindowSet));
 }

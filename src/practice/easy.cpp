@@ -48,6 +48,9 @@ TEasy::TEasy(QWidget *parent) : TTestWindow(parent)
     // Beside the word, clear of the instruction under it and the verdict over it.
     SpeakerButton = new TWordSpeaker(this, QPoint(600, 72));
     setMistakesOffer(FirstTryLabel, MistakesButton);
+    setLevel(Level::Easy);
+    setResultOffer(ResultButton);
+    connectHandler(ResultButton, &QPushButton::clicked, this, &TEasy::ResultButtonClick);
     connectHandler(MistakesButton, &QPushButton::clicked, this, &TEasy::MistakesButtonClick);
 }
 
@@ -109,7 +112,7 @@ void TEasy::showQuestion(qint32 block)
     if (TOTV == 0) {
         showEnd();
     } else {
-        Mistakes.asked(k);
+        questionAsked(k);
         announce(Edit1);
         RadioButton1->setFocus();
     }
@@ -136,6 +139,8 @@ void TEasy::showEnd()
 }
 
 // Работа над ошибками: the question controls again, and the first question missed.
+void TEasy::ResultButtonClick() { resultButtonClick(); }
+
 void TEasy::MistakesButtonClick()
 {
     const qint32 block = unit2::I;
@@ -194,6 +199,7 @@ void TEasy::FormShow()
 // OTV and the instruction stay as they are.
 void TEasy::FormHide()
 {
+    endVisit();
     endChoiceRun({Edit1, Button1, {RadioButton1, RadioButton2, RadioButton3}, Label1, Image1, questionColour});
     J = 0;
 }

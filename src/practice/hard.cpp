@@ -67,6 +67,9 @@ THard::THard(QWidget *parent) : TTestWindow(parent)
     // Right of the answer box, clear of the picture of the end screen.
     SpeakerButton = new TWordSpeaker(this, QPoint(468, 168));
     setMistakesOffer(FirstTryLabel, MistakesButton);
+    setLevel(Level::Hard);
+    setResultOffer(ResultButton);
+    connectHandler(ResultButton, &QPushButton::clicked, this, &THard::ResultButtonClick);
     connectHandler(MistakesButton, &QPushButton::clicked, this, &THard::MistakesButtonClick);
     // The word of a dictation again, wherever the focus is in the window.
     m_sayAgain = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -125,11 +128,11 @@ void THard::loadStep(const TWordList &list)
     if (TOTV == listlayout::endWord) {
         showEnd();
     } else if (m_dictation) {
-        Mistakes.asked(first);
+        questionAsked(first);
         Edit1->setFocus();
         sayQuestion();
     } else {
-        Mistakes.asked(first);
+        questionAsked(first);
         announce(Label1);
         Edit1->setFocus();
     }
@@ -153,6 +156,8 @@ void THard::showEnd()
 }
 
 // Работа над ошибками: the window as a new run shows it, and the first word missed.
+void THard::ResultButtonClick() { resultButtonClick(); }
+
 void THard::MistakesButtonClick()
 {
     const TBlockForm *block = blockForm(unit2::I);
@@ -260,6 +265,7 @@ void THard::showQuestionControls()
 // What the end of a run resets; the rest waits for the next showing.
 void THard::FormHide()
 {
+    endVisit();
     withdrawMistakesOffer();
     Edit1->clear();
     Label2->hide();

@@ -29,6 +29,8 @@ public:
     void Edit1Change();
     // Работа над ошибками: a round of the words missed, from the end display.
     void MistakesButtonClick();
+    // Результат для учителя, at the end of a teacher's list: the result to send back.
+    void ResultButtonClick();
 
     // No button is marked as the main button: Return in the answer box does nothing. In a
     // dictation the pupil stays in the answer box: Return there presses Button1.

@@ -29,6 +29,8 @@ public:
     int askedCount() const { return int(m_asked.size()); }
     int missedCount() const { return int(m_missed.size()); }
     bool any() const { return !m_missed.empty(); }
+    // The first lines of the questions missed, in the order they were asked.
+    const std::vector<int> &missedQuestions() const { return m_missed; }
 
     // "С первого раза: 7 из 10": right at the first try, of the questions asked.
     QString firstTryLine() const;
@@ -43,3 +45,5 @@ private:
 
 // The caption of the button that starts a round.
 inline const QString MistakesCaption = QStringLiteral("Работа над ошибками");
+// The caption of the button that shows the result of a teacher's list to send back.
+inline const QString ResultCaption = QStringLiteral("Результат для учителя");

@@ -52,6 +52,9 @@ TNorma::TNorma(QWidget *parent) : TTestWindow(parent)
     // Right of the Russian word, clear of the instruction over it and the answers under it.
     SpeakerButton = new TWordSpeaker(this, QPoint(724, 82));
     setMistakesOffer(FirstTryLabel, MistakesButton);
+    setLevel(Level::Normal);
+    setResultOffer(ResultButton);
+    connectHandler(ResultButton, &QPushButton::clicked, this, &TNorma::ResultButtonClick);
     connectHandler(MistakesButton, &QPushButton::clicked, this, &TNorma::MistakesButtonClick);
 }
 
@@ -111,7 +114,7 @@ void TNorma::loadQuestion()
     if (TOTV == 0) {
         endRun();
     } else {
-        Mistakes.asked(first);
+        questionAsked(first);
         announce(Edit1);
         RadioButton1->setFocus();
     }
@@ -140,6 +143,8 @@ void TNorma::endRun()
 }
 
 // Работа над ошибками: the groups answered wrong, judged and counted as a run of their own.
+void TNorma::ResultButtonClick() { resultButtonClick(); }
+
 void TNorma::MistakesButtonClick()
 {
     if (!blockForm(unit2::I)) return;
@@ -216,6 +221,7 @@ void TNorma::FormShow()
 // selection too (the next load clears it), and A is reset when the window is shown.
 void TNorma::FormHide()
 {
+    endVisit();
     endChoiceRun({Edit1, Button4, {RadioButton1, RadioButton2, RadioButton3}, Label1, Image1, questionColour});
     J = 0;
 }

@@ -26,6 +26,8 @@ public:
     void RadioButton3Change();
     // Работа над ошибками: a round of the words answered wrong, from the end display.
     void MistakesButtonClick();
+    // Результат для учителя, at the end of a teacher's list: the result to send back.
+    void ResultButtonClick();
 
     QWidget *openingFocus() const override { return Button4; }
 

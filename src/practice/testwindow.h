@@ -10,6 +10,8 @@
 #include "widgets/form.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <array>
 
 class QLabel;
@@ -47,11 +49,24 @@ protected:
 
     // The questions of this run, or of its round of mistakes, that were not right at once.
     TMistakes Mistakes;
+    // A question was shown, known by its first line in its list: counted for the mistakes,
+    // and, where the list is a teacher's, for the result the pupil sends back.
+    void questionAsked(int firstLine);
+    // The level the window plays (a dictation is told by the block number).
+    void setLevel(Level level) { m_level = level; }
+    // The teacher's button at the end display of a teacher's list; the window connects it to
+    // resultButtonClick().
+    void setResultOffer(QPushButton *button);
+    void resultButtonClick();
+    // The visit ends (FormHide): a run or round left before its end display is counted as
+    // not finished.
+    void endVisit();
     // The end display's line of right first tries and its button that starts the round of
     // mistakes, both from the form; the window connects the button to its handler.
     void setMistakesOffer(QLabel *line, QPushButton *button);
     // At the end display: the line and the button, announced, where the run or round had
-    // mistakes; nothing at all where it had none.
+    // mistakes; nothing at all where it had none. The run or round is counted, and a
+    // teacher's list offers its result.
     void offerMistakes();
     void withdrawMistakesOffer();
     // The button's click: the offer goes, and a round of the questions missed begins; the
@@ -61,6 +76,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The run or round in play ends: counted, where the list is a teacher's.
+    void countRunEnd(bool finished);
+
     QLabel *m_firstTryLine = nullptr;
     QPushButton *m_mistakesButton = nullptr;
+    QPushButton *m_resultButton = nullptr;
+    Level m_level = Level::Easy;
+    // The run or round being counted: when it started, and whether one is in play.
+    QDateTime m_runStarted;
+    QElapsedTimer m_runClock;
+    bool m_counting = false;
 };

@@ -10,7 +10,18 @@
 class TForm;
 
 // The visible windows of the program; the test windows follow the levels, one per level.
-enum class WindowId { MainPage, LevelChooser, About, ModuleChooser, OwnWords, FirstTest };
+// ResultForTeacher shows a pupil's result of a teacher's list to send back, ClassResults the
+// teacher's table of the results that came back.
+enum class WindowId {
+    MainPage,
+    LevelChooser,
+    About,
+    ModuleChooser,
+    OwnWords,
+    ResultForTeacher,
+    ClassResults,
+    FirstTest
+};
 
 // The test window of a level.
 constexpr WindowId testWindow(Level level) { return WindowId(int(WindowId::FirstTest) + int(level)); }

@@ -3,6 +3,7 @@
 #include "ownwords.h"
 
 #include "practice/chosenblock.h"
+#include "practice/ownruns.h"
 #include "shell/savebeforeend.h"
 #include "shell/worksheetpdf.h"
 #include "widgets/accessibility.h"
@@ -82,6 +83,8 @@ TOwnWords::TOwnWords(QWidget *parent) : TForm(parent)
     connectHandler(closeLink, &QShortcut::activated, this, &TOwnWords::CloseLinkButtonClick);
     LinkEdit->setWordWrapMode(QTextOption::WrapAnywhere);
     connectHandler(BackButton, &QPushButton::clicked, this, &TOwnWords::BackButtonClick);
+    connectHandler(ResultButton, &QPushButton::clicked, this, &TOwnWords::ResultButtonClick);
+    connectHandler(ClassResultsButton, &QPushButton::clicked, this, &TOwnWords::ClassResultsButtonClick);
     connectHandler(WordsEdit, &QPlainTextEdit::textChanged, this, &TOwnWords::WordsEditChange);
     // A list file dragged onto the window opens as «Открыть…» opens it.
     acceptFileDrops(this, ownlist::maxFileBytes,
@@ -111,6 +114,7 @@ void TOwnWords::startRun(qint32 block, WindowId window)
     if (!readList(list)) return;
     // A new draw for every run: other gaps, misspellings and shuffles, other places.
     setOwnWords(makeOwnLevels(list.pairs, QRandomGenerator::global()->generate()));
+    ownruns::playList(list);
     unit2::I = block;
     handOver(this, window);
 }
@@ -297,6 +301,19 @@ void TOwnWords::WorksheetButtonClick()
 }
 
 void TOwnWords::BackButtonClick() { handOver(this, WindowId::ModuleChooser); }
+
+void TOwnWords::ResultButtonClick() { handOver(this, WindowId::ResultForTeacher); }
+
+void TOwnWords::ClassResultsButtonClick() { handOver(this, WindowId::ClassResults); }
+
+void TOwnWords::FormShow() { ResultButton->setVisible(ownruns::any()); }
+
+void TOwnWords::takeList(const QString &text, const QString &notice)
+{
+    replaceBoxText(text);
+    WordsEdit->setFocus();
+    showNotice(notice);
+}
 
 void TOwnWords::WordsEditChange()
 {

@@ -45,8 +45,17 @@ public:
     void CopyLinkButtonClick();
     void CloseLinkButtonClick();
     void BackButtonClick();  // to the module chooser
+    // Результат для учителя: what was played of the list in this visit, to send back; shown
+    // once a level of it was played.
+    void ResultButtonClick();
+    // Результаты учеников: the teacher's table of the results the pupils sent back.
+    void ClassResultsButtonClick();
     // The message belongs to the text it was about: an edit takes it away.
     void WordsEditChange();
+
+    // Puts `text` into the box as a new list, not saved yet (Ctrl+Z gives back the one before),
+    // with `notice` in the message line.
+    void takeList(const QString &text, const QString &notice);
 
     // Fills the box from the fragment of a link the page was opened with ("words=…"), or
     // says why the link cannot be read, leaving the box as it is.
@@ -64,6 +73,7 @@ public:
 
 protected:
     void finishDesign() override;
+    void FormShow() override;
 
 private:
     // Makes the levels from the list, with a new draw, and opens `window` on `block`.

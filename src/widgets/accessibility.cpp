@@ -90,8 +90,9 @@ private:
     QElapsedTimer age;
 };
 
-// How many announcements a window keeps shown, the newest last.
-constexpr int keptAnnouncements = 3;
+// How many announcements a window keeps shown, the newest last: as many as an end display
+// makes at once (the praise, the first tries, the offer of the round, the result to send).
+constexpr int keptAnnouncements = 4;
 
 // Shows a new announcement; false where it only repeats the last one.
 bool sayInWindow(QWidget *control, const QString &text)

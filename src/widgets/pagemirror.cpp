@@ -5,6 +5,7 @@
 #include "platform/page.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -43,6 +44,7 @@ QString pageRole(QAccessible::Role role)
     case QAccessible::ComboBox: return QStringLiteral("combobox");
     case QAccessible::StaticText: return QStringLiteral("text");
     case QAccessible::Graphic: return QStringLiteral("img");
+    case QAccessible::Table: return QStringLiteral("table");
     default: return QString();
     }
 }
@@ -64,6 +66,26 @@ QWidget *shownWindow()
         if (window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
             shown = window;
     return shown;
+}
+
+// A table's cells row by row, its column headings first, as plain text.
+QJsonArray cellsOf(QAccessibleInterface *table)
+{
+    QJsonArray rows;
+    QAccessibleTableInterface *cells = table->tableInterface();
+    if (!cells) return rows;
+    QJsonArray headings;
+    for (int c = 0; c < cells->columnCount(); ++c) headings.append(cells->columnDescription(c));
+    rows.append(headings);
+    for (int r = 0; r < cells->rowCount(); ++r) {
+        QJsonArray row;
+        for (int c = 0; c < cells->columnCount(); ++c) {
+            QAccessibleInterface *cell = cells->cellAt(r, c);
+            row.append(cell ? cell->text(QAccessible::Name) : QString());
+        }
+        rows.append(row);
+    }
+    return rows;
 }
 
 struct Description {
@@ -100,6 +122,13 @@ void describeChildren(QAccessibleInterface *parent, Description &into)
             control[QStringLiteral("value")] = valueOf(child);
         if (role == QLatin1String("radio") || role == QLatin1String("checkbox"))
             control[QStringLiteral("checked")] = bool(state.checked);
+        if (role == QLatin1String("table")) {
+            control[QStringLiteral("cells")] = cellsOf(child);
+            // The cell the arrows moved to, which a screen reader reads as the focus.
+            if (auto *view = qobject_cast<QAbstractItemView *>(child->object()); view && view->currentIndex().isValid())
+                control[QStringLiteral("current")] =
+                    QJsonArray{view->currentIndex().row(), view->currentIndex().column()};
+        }
         if (state.disabled) control[QStringLiteral("disabled")] = true;
         if (state.multiLine) control[QStringLiteral("multiline")] = true;
         into.controls.append(control);

@@ -21,9 +21,11 @@ public:
     // `send` receives the description of the shown window whenever it changed, as JSON:
     //   {"window": caption, "focus": id of the focused control or 0,
     //    "controls": [{"id", "role", "name", "description", "value", "checked", "disabled",
-    //                  "multiline"}, ...],
+    //                  "multiline", "cells"}, ...],
     //    "say": [announcements since the last description, oldest first]}
-    // Roles: button, radio, checkbox, textbox, text, img. Members without a value are left out.
+    // Roles: button, radio, checkbox, textbox, combobox, text, img, table (its "cells": rows of
+    // texts, the column headings first; "current": the row and column of the current cell).
+    // Members without a value are left out.
     explicit PageMirror(std::function<void(const QByteArray &)> send, QObject *parent = nullptr);
     ~PageMirror() override;
 

@@ -28,7 +28,7 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screenreader"))
 from steps import (  # noqa: E402  the word lists and the tables of steps
     EASY_BLOCK, MODULE_TITLES, PRAISE, about_steps, blocks, dictation_steps, easy_steps, groups, hard_steps,
-    level_button, load_blocks, matches, normal, normal_steps, own_words_steps, put_on_keymap)
+    level_button, load_blocks, matches, normal, normal_steps, own_words_steps, put_on_keymap, results_steps)
 
 PROGRAM, BLOCKS = sys.argv[1], sys.argv[2]
 load_blocks(BLOCKS)
@@ -249,7 +249,13 @@ def check_controls(caption):
     scales[caption] = scale
     outside = []
     for control in shown_controls(window):
-        x, y, w, h = extents(control)
+        try:
+            x, y, w, h = extents(control)
+        except NotImplementedError:
+            # A table's header is told as a panel with no place of its own; its cells are.
+            if control.getRole() == pyatspi.ROLE_PANEL and not control.name:
+                continue
+            raise
         if w <= 0 or h <= 0:
             continue  # the announcer: no size, nothing drawn
         if x < 0 or y < 0 or x + w > SCREEN_W or y + h > SCREEN_H:
@@ -355,7 +361,7 @@ def run(title, action, wanted):
 def main():
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:showing", "object:state-changed:focused", "window:activate")
-    put_on_keymap(sorted({c for step in hard_steps() + own_words_steps() + dictation_steps()
+    put_on_keymap(sorted({c for step in hard_steps() + own_words_steps() + dictation_steps() + results_steps()
                           if step[1] and step[1][0] == "type"
                           for c in step[1][1] if ord(c) > 0x7E}))
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -363,7 +369,7 @@ def main():
     began = time.monotonic()
     try:
         for title, action, wanted in (about_steps() + easy_steps() + normal_steps() + hard_steps() + own_words_steps()
-                                      + dictation_steps() + mouse_steps()):
+                                      + dictation_steps() + results_steps() + mouse_steps()):
             run(title, action, wanted)
             if program.poll() is not None:
                 raise AssertionError(f"{title}: the program ended ({program.returncode})")

@@ -244,7 +244,7 @@ def own_words_steps():
         if n + 1 < len(OWN_WORDS):
             steps.append(("own words: a new line", press("Return"), []))
     names = [f"{level}, свои слова" for level in OWN_LEVELS + ["Диктант"]] + [
-        "Листок для печати: задания и ответы в PDF", "Слова из учебника", "Взять слова из учебника", "Открыть…", "Сохранить…", "Справка", "Назад", "Список слов"]
+        "Листок для печати: задания и ответы в PDF", "Слова из учебника", "Взять слова из учебника", "Открыть…", "Сохранить…", "Результаты учеников", "Справка", "Назад", "Список слов"]
     steps += [(f"own words: Tab to {name}", press("Tab"), [("focus", name)]) for name in names]
     steps += [
         ("own words", tab_to(f"{OWN_LEVELS[2]}, свои слова"), []),
@@ -299,3 +299,38 @@ def dictation_steps():
         ("dictation: back to the list", press("space"), opens("Свои слова", "Список слов")),
     ]
     return steps
+
+
+PUPIL = "Маша Иванова"
+
+
+def results_steps():
+    """After the dictation, the pupil's result by keyboard: the name typed, the link copied;
+    then the teacher's window on the same computer, the link pasted, and the table read cell
+    by cell: the pupil, the list, the level; the first tries and the words missed."""
+    first_try = f"0 из {len(DICTATED_WORDS)}"
+    missed = ", ".join(f"{en} — {ru}" for en, ru in DICTATED_WORDS)
+    return [
+        ("own words", tab_to("Результат для учителя"), []),
+        ("own words: the result", press("space"), opens("Результат для учителя", "Имя и фамилия")),
+        ("result: the name typed", typed(PUPIL), []),
+        ("result", tab_to("Копировать ссылку"), []),
+        ("result: link copied", press("space"), [("notice", re.compile("Ссылка скопирована.*"))]),
+        ("result", tab_to("Назад"), []),
+        ("result: back", press("space"), opens("Свои слова", "Список слов")),
+        ("own words", tab_to("Результаты учеников"), []),
+        ("own words: the class's results", press("space"), opens("Результаты учеников", "Ссылки учеников")),
+        ("class's results: the link pasted", press("ctrl+v"), []),
+        ("class's results", tab_to("Добавить"), []),
+        ("class's results: added", press("space"),
+         [("notice", "Прочитано ссылок: 1, новых строк в таблице: 1.")]),
+        # The table takes the focus on its first cell; the arrows go from cell to cell.
+        ("class's results", tab_to("Результаты учеников"), []),
+        ("class's results: the list", press("Right"), [("focus", re.compile("без названия.*"))]),
+        ("class's results: the pupil", press("Left"), [("focus", PUPIL)]),
+        ("class's results: the level", press("Right", "Right"), [("focus", "Диктант")]),
+        ("class's results: the first tries", press("Right", "Right"), [("focus", first_try)]),
+        ("class's results: the words missed", press("Right"), [("focus", missed)]),
+        ("class's results", tab_to("Назад"), []),
+        ("class's results: back", press("space"), opens("Свои слова", "Список слов")),
+    ]

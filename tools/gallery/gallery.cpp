@@ -73,6 +73,7 @@ int main(int argc, char **argv)
     shootNormal(gallery);
     shootHard(gallery);
     shootOwnWords(gallery);
+    shootResults(gallery);
     destroyWindowSet();
     return 0;
 }

@@ -32,3 +32,4 @@ void shootNormal(Gallery &gallery);
 void shootHard(Gallery &gallery);
 void shootChoosers(Gallery &gallery);
 void shootOwnWords(Gallery &gallery);
+void shootResults(Gallery &gallery);

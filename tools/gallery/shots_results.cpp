@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results of a teacher's list: a dictation's end display with its offer of the result,
+// the pupil's result window with a name typed, and the teacher's table of two pupils' links
+// pasted among a chat's lines, with the class's hard words and the list made of them.
+
+#include "gallery.h"
+
+#include "support/runplayer.h"
+#include "support/speechrecorder.h"
+#include "support/trainertest.h"
+
+#include "practice/easy.h"
+#include "practice/hard.h"
+#include "shell/classresults.h"
+#include "shell/modulechooser.h"
+#include "shell/ownwords.h"
+#include "shell/resultforteacher.h"
+
+namespace {
+
+const QString weekList = QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - мороженое\nrabbit - "
+                                        "кролик\nbutterfly - бабочка");
+
+// A fresh program with the week's list played at `button`'s level, missing `misses`; the
+// pupil's link with `name`.
+QString playedLink(const char *button, Kind kind, const QList<int> &misses, const QString &name, Gallery *gallery)
+{
+    SpeechRecorder said;
+    startProgram();
+    goTo(Form3);
+    Form3->OwnWordsButton->click();
+    OwnWords->WordsEdit->setPlainText(weekList);
+    OwnWords->findChild<QPushButton *>(QLatin1String(button))->click();
+    playToTheEnd(kind, misses, said);
+    if (gallery) gallery->shoot(windowOf(kind), QStringLiteral("results-end-offer"));
+    windowOf(kind)->findChild<QPushButton *>(QStringLiteral("ResultButton"))->click();
+    ResultForTeacher->NameEdit->setText(name);
+    if (gallery) gallery->shoot(ResultForTeacher, QStringLiteral("results-pupil"));
+    return ResultForTeacher->link();
+}
+
+}  // namespace
+
+void shootResults(Gallery &gallery)
+{
+    const QString masha =
+        playedLink("DictationButton", Kind::Dictation, {1, 3}, QStringLiteral("Маша Иванова"), &gallery);
+    const QString petya = playedLink("EasyButton", Kind::Easy, {1}, QStringLiteral("Петя Смирнов"), nullptr);
+    const QString olya = playedLink("NormalButton", Kind::Normal, {}, QStringLiteral("Оля Кузнецова"), nullptr);
+
+    startProgram();
+    goTo(Form3);
+    Form3->OwnWordsButton->click();
+    OwnWords->ClassResultsButton->click();
+    ClassResults->PasteEdit->setPlainText(QStringLiteral("Маша Иванова: готово! %1\nПетя: %2\nОля: %3\nПетя: "
+                                                         "спасибо!")
+                                              .arg(masha, petya, olya));
+    gallery.shoot(ClassResults, QStringLiteral("results-paste"));
+    ClassResults->AddButton->click();
+    gallery.shoot(ClassResults, QStringLiteral("results-table"));
+    ClassResults->RepeatButton->click();
+    gallery.shoot(OwnWords, QStringLiteral("results-repeat"));
+}
