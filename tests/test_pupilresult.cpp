@@ -7,7 +7,6 @@
 #include "wordbanks/pupilresult.h"
 
 #include <QTest>
-#include <QTimeZone>
 #include <QtEndian>
 #include <ctime>
 
@@ -19,7 +18,7 @@ namespace {
 
 QDateTime utc(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc());
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }
 
 // Every field of a result, to compare results line by line where they differ.

@@ -405,7 +405,8 @@ async function classResults(view, name, link) {
     if (!check(shown, name + ": the result link opens «Результаты учеников»")) return;
     await web.settle(view, 400);
     await web.windowShot(view, path.join(out, name + "-21-class-results.png"));
-    const cells = await view.evaluate(() => [...document.querySelectorAll("#controls table tr")]
+    // The first table of the window is the runs' (the hard words' is the second).
+    const cells = await view.evaluate(() => [...(document.querySelector("#controls table")?.rows || [])]
         .map(row => [...row.cells].map(cell => cell.textContent)));
     check(cells.length === 2 && cells[0][0] === "Ученик" && cells[1][0] === "Маша" && cells[1][2] === "Лёгкий уровень"
           && /^\d из 6/.test(cells[1][4] || ""),

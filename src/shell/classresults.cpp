@@ -246,6 +246,9 @@ void TClassResults::FormHide()
 
 void TClassResults::showMessage(const QString &message, bool problem)
 {
+    // The form's colours first (a message shown before the window, from a link the page was
+    // opened with, would otherwise take the form's colour when the window is first shown).
+    designNow();
     QPalette palette = MessageLabel->palette();
     palette.setColor(QPalette::WindowText, problem ? problemColour : noticeColour);
     MessageLabel->setPalette(palette);

@@ -377,6 +377,9 @@ void TOwnWords::showNotice(const QString &message) { showMessage(message, notice
 
 void TOwnWords::showMessage(const QString &message, const QColor &colour)
 {
+    // The form's colours first (a message shown before the window, from a link the page was
+    // opened with, would otherwise take the form's colour when the window is first shown).
+    designNow();
     QPalette palette = MessageLabel->palette();
     palette.setColor(QPalette::WindowText, colour);
     MessageLabel->setPalette(palette);

@@ -104,6 +104,9 @@ void TResultForTeacher::BackButtonClick() { handOver(this, WindowId::OwnWords); 
 
 void TResultForTeacher::showMessage(const QString &message, bool problem)
 {
+    // The form's colours first (a message shown before the window, from a link the page was
+    // opened with, would otherwise take the form's colour when the window is first shown).
+    designNow();
     QPalette palette = MessageLabel->palette();
     palette.setColor(QPalette::WindowText, problem ? problemColour : noticeColour);
     MessageLabel->setPalette(palette);

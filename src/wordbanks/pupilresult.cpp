@@ -21,7 +21,6 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
-#include <QTimeZone>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -153,7 +152,7 @@ qint64 startMinute(const QDateTime &started)
     return std::clamp(minute, earliestMinute, endMinute - 1);
 }
 
-QDateTime minuteTime(qint64 minute) { return QDateTime::fromSecsSinceEpoch(minute * 60, QTimeZone::utc()); }
+QDateTime minuteTime(qint64 minute) { return QDateTime::fromSecsSinceEpoch(minute * 60, Qt::UTC); }
 
 // `result` with every count and length cut to what a link may hold, from its run `firstRun`
 // on. A run keeps no more missed words than answers not right at the first try; a missed word

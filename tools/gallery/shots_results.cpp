@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results of a teacher's list: a dictation's end display with its offer of the result,
 // the pupil's result window with a name typed, and the teacher's table of two pupils' links
-// pasted among a chat's lines, with the class's hard words and the list made of them.
+// pasted among a chat's lines, with the class's hard words and the list made of them; «Свои
+// слова» once a level of its list was played.
 
 #include "gallery.h"
 
@@ -35,8 +36,17 @@ QString playedLink(const char *button, Kind kind, const QList<int> &misses, cons
     if (gallery) gallery->shoot(windowOf(kind), QStringLiteral("results-end-offer"));
     windowOf(kind)->findChild<QPushButton *>(QStringLiteral("ResultButton"))->click();
     ResultForTeacher->NameEdit->setText(name);
-    if (gallery) gallery->shoot(ResultForTeacher, QStringLiteral("results-pupil"));
-    return ResultForTeacher->link();
+    const QString link = ResultForTeacher->link();
+    if (gallery) {
+        gallery->shoot(ResultForTeacher, QStringLiteral("results-pupil"));
+        // Back in «Свои слова», which offers the result too once a level was played.
+        ResultForTeacher->BackButton->click();
+        gallery->shoot(OwnWords, QStringLiteral("results-ownwords-played"));
+        // From the result again, as the next program starts: the list there is not saved, and
+        // a start over a shown list would ask about it.
+        OwnWords->ResultButton->click();
+    }
+    return link;
 }
 
 }  // namespace
