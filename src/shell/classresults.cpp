@@ -4,8 +4,8 @@
 
 #include "platform/userfiles.h"
 #include "practice/windowid.h"
+#include "shell/messageline.h"
 #include "shell/ownwords.h"
-#include "widgets/accessibility.h"
 #include "widgets/errorreport.h"
 #include "widgets/guide.h"
 
@@ -17,8 +17,6 @@ TClassResults *ClassResults = nullptr;
 
 namespace {
 
-const QColor problemColour(0xB7, 0x2F, 0x1C);
-const QColor noticeColour(0x2E, 0x7D, 0x32);
 // A file of links: a chat's export may be large, but not larger than the text a paste reads.
 constexpr qsizetype maxFileBytes = 4 * pupilresult::maxTextLength;
 // Messages about the links that could not be read, at most so many one by one.
@@ -142,7 +140,7 @@ bool TClassResults::addLinks(QStringView text, const QString &where)
     if (problems.size() > problemsShown) problems.resize(problemsShown);
     lines << problems;
     const bool whole = problems.isEmpty() && found.error.isEmpty();
-    showMessage(lines.join(u'\n'), !whole);
+    showMessageLine(MessageLabel, lines.join(u'\n'), whole ? MessageKind::Notice : MessageKind::Problem);
     return whole;
 }
 
@@ -154,14 +152,17 @@ void TClassResults::OpenButtonClick()
 void TClassResults::openFile(const OpenedFile &file)
 {
     if (!file.error.isEmpty()) {
-        showMessage(QStringLiteral("Файл «%1» не открывается: %2").arg(file.name, file.error), true);
+        showMessageLine(MessageLabel, QStringLiteral("Файл «%1» не открывается: %2").arg(file.name, file.error),
+                        MessageKind::Problem);
         return;
     }
     if (file.bytes.size() > maxFileBytes) {
-        showMessage(QStringLiteral("Файл «%1» слишком большой: в файле со ссылками учеников не бывает больше %2 МБ.")
-                        .arg(file.name)
-                        .arg(maxFileBytes / (1024 * 1024)),
-                    true);
+        showMessageLine(
+            MessageLabel,
+            QStringLiteral("Файл «%1» слишком большой: в файле со ссылками учеников не бывает больше %2 МБ.")
+                .arg(file.name)
+                .arg(maxFileBytes / (1024 * 1024)),
+            MessageKind::Problem);
         return;
     }
     addLinks(fileText(file.bytes), QStringLiteral("Файл «%1».").arg(file.name));
@@ -215,10 +216,12 @@ void TClassResults::SaveTableButtonClick()
                       QStringLiteral("Таблицы CSV (*.csv)")},
                      resultsCsv(m_results.rows()));
     if (!saved.error.isEmpty())
-        showMessage(saved.error, true);
+        showMessageLine(MessageLabel, saved.error, MessageKind::Problem);
     else if (!saved.name.isEmpty())
-        showMessage(QStringLiteral("Таблица сохранена в файл «%1»: его откроют Excel и LibreOffice.").arg(saved.name),
-                    false);
+        showMessageLine(
+            MessageLabel,
+            QStringLiteral("Таблица сохранена в файл «%1»: его откроют Excel и LibreOffice.").arg(saved.name),
+            MessageKind::Notice);
 }
 
 void TClassResults::RepeatButtonClick()
@@ -242,17 +245,4 @@ void TClassResults::FormHide()
     m_results.clear();
     fillTables();
     MessageLabel->hide();
-}
-
-void TClassResults::showMessage(const QString &message, bool problem)
-{
-    // The form's colours first (a message shown before the window, from a link the page was
-    // opened with, would otherwise take the form's colour when the window is first shown).
-    designNow();
-    QPalette palette = MessageLabel->palette();
-    palette.setColor(QPalette::WindowText, problem ? problemColour : noticeColour);
-    MessageLabel->setPalette(palette);
-    MessageLabel->setText(message);
-    MessageLabel->show();
-    announce(MessageLabel);
 }

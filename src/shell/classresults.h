@@ -45,7 +45,6 @@ private:
     bool addLinks(QStringView text, const QString &where);
     void openFile(const OpenedFile &file);
     void fillTables();
-    void showMessage(const QString &message, bool problem);
 
     ResultTable m_results;
 };

@@ -4,6 +4,7 @@
 
 #include "practice/chosenblock.h"
 #include "practice/ownruns.h"
+#include "shell/messageline.h"
 #include "shell/savebeforeend.h"
 #include "shell/worksheetpdf.h"
 #include "widgets/accessibility.h"
@@ -31,8 +32,6 @@ TOwnWords *OwnWords = nullptr;
 
 namespace {
 
-const QColor problemColour(0xB7, 0x2F, 0x1C);  // dark red, as the verdicts
-const QColor noticeColour(0x2E, 0x7D, 0x32);   // dark green
 const QString suggestedFileName = QStringLiteral("Мои слова.txt");
 
 // A file's name as a message shows it: a long one cut in the middle, its extension kept,
@@ -354,7 +353,7 @@ void TOwnWords::replaceBoxText(const QString &text)
 
 void TOwnWords::showProblem(const QString &message, int line)
 {
-    showMessage(message, problemColour);
+    showMessageLine(MessageLabel, message, MessageKind::Problem);
     if (line > 0) {
         // The cursor on the line the message names; the text stays as the user wrote it.
         const QTextBlock block = WordsEdit->document()->findBlockByNumber(line - 1);
@@ -373,18 +372,4 @@ void TOwnWords::showProblem(const QString &message, int line)
     }
 }
 
-void TOwnWords::showNotice(const QString &message) { showMessage(message, noticeColour); }
-
-void TOwnWords::showMessage(const QString &message, const QColor &colour)
-{
-    // The form's colours first (a message shown before the window, from a link the page was
-    // opened with, would otherwise take the form's colour when the window is first shown).
-    designNow();
-    QPalette palette = MessageLabel->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    MessageLabel->setPalette(palette);
-    // Plain text always: a list's words are never read as markup.
-    MessageLabel->setText(message);
-    MessageLabel->show();
-    announce(MessageLabel);
-}
+void TOwnWords::showNotice(const QString &message) { showMessageLine(MessageLabel, message, MessageKind::Notice); }

@@ -84,7 +84,6 @@ private:
     bool readList(OwnList &list);
     void showProblem(const QString &message, int line = 0);
     void showNotice(const QString &message);
-    void showMessage(const QString &message, const QColor &colour);
     void fillBox(const QString &text);
     void replaceBoxText(const QString &text);
     void showLinkPanel(const QString &link);

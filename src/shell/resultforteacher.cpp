@@ -6,7 +6,7 @@
 #include "platform/userfiles.h"
 #include "practice/ownruns.h"
 #include "practice/windowid.h"
-#include "widgets/accessibility.h"
+#include "shell/messageline.h"
 #include "widgets/errorreport.h"
 #include "widgets/qrcode.h"
 #include "wordbanks/ownfile.h"
@@ -18,9 +18,6 @@
 TResultForTeacher *ResultForTeacher = nullptr;
 
 namespace {
-
-const QColor problemColour(0xB7, 0x2F, 0x1C);
-const QColor noticeColour(0x2E, 0x7D, 0x32);
 
 }  // namespace
 
@@ -81,7 +78,8 @@ void TResultForTeacher::showResult()
 void TResultForTeacher::CopyLinkButtonClick()
 {
     QGuiApplication::clipboard()->setText(link());
-    showMessage(QStringLiteral("Ссылка скопирована. Вставь её в чат класса или в письмо учителю."), false);
+    showMessageLine(MessageLabel, QStringLiteral("Ссылка скопирована. Вставь её в чат класса или в письмо учителю."),
+                    MessageKind::Notice);
 }
 
 void TResultForTeacher::SaveButtonClick()
@@ -94,23 +92,11 @@ void TResultForTeacher::SaveButtonClick()
         saveUserFile(this, {QStringLiteral("Сохранить результат"), name, QStringLiteral("Текстовые файлы (*.txt)")},
                      ownFileBytes(text));
     if (!saved.error.isEmpty())
-        showMessage(saved.error, true);
+        showMessageLine(MessageLabel, saved.error, MessageKind::Problem);
     else if (!saved.name.isEmpty())
-        showMessage(QStringLiteral("Результат сохранён в файл «%1». Его можно отправить учителю.").arg(saved.name),
-                    false);
+        showMessageLine(MessageLabel,
+                        QStringLiteral("Результат сохранён в файл «%1». Его можно отправить учителю.").arg(saved.name),
+                        MessageKind::Notice);
 }
 
 void TResultForTeacher::BackButtonClick() { handOver(this, WindowId::OwnWords); }
-
-void TResultForTeacher::showMessage(const QString &message, bool problem)
-{
-    // The form's colours first (a message shown before the window, from a link the page was
-    // opened with, would otherwise take the form's colour when the window is first shown).
-    designNow();
-    QPalette palette = MessageLabel->palette();
-    palette.setColor(QPalette::WindowText, problem ? problemColour : noticeColour);
-    MessageLabel->setPalette(palette);
-    MessageLabel->setText(message);
-    MessageLabel->show();
-    announce(MessageLabel);
-}

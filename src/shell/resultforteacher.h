@@ -33,7 +33,6 @@ protected:
 
 private:
     void showResult();
-    void showMessage(const QString &message, bool problem);
 };
 
 extern TResultForTeacher *ResultForTeacher;

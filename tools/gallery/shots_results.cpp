@@ -22,9 +22,11 @@ namespace {
 const QString weekList = QStringLiteral("# Неделя 5\ncat - кошка\nfootball - футбол\nice cream - мороженое\nrabbit - "
                                         "кролик\nbutterfly - бабочка");
 
-// A fresh program with the week's list played at `button`'s level, missing `misses`; the
-// pupil's link with `name`.
-QString playedLink(const char *button, Kind kind, const QList<int> &misses, const QString &name, Gallery *gallery)
+// A fresh program with the week's list played at `button`'s level, missing `misses`, its end
+// display shot as `endShot`; the pupil's link with `name`, the pupil's windows shot where
+// `pupilShots` says so.
+QString playedLink(const char *button, Kind kind, const QList<int> &misses, const QString &name, Gallery &gallery,
+                   const QString &endShot, bool pupilShots)
 {
     SpeechRecorder said;
     startProgram();
@@ -33,15 +35,15 @@ QString playedLink(const char *button, Kind kind, const QList<int> &misses, cons
     OwnWords->WordsEdit->setPlainText(weekList);
     OwnWords->findChild<QPushButton *>(QLatin1String(button))->click();
     playToTheEnd(kind, misses, said);
-    if (gallery) gallery->shoot(windowOf(kind), QStringLiteral("results-end-offer"));
+    gallery.shoot(windowOf(kind), endShot);
     windowOf(kind)->findChild<QPushButton *>(QStringLiteral("ResultButton"))->click();
     ResultForTeacher->NameEdit->setText(name);
     const QString link = ResultForTeacher->link();
-    if (gallery) {
-        gallery->shoot(ResultForTeacher, QStringLiteral("results-pupil"));
+    if (pupilShots) {
+        gallery.shoot(ResultForTeacher, QStringLiteral("results-pupil"));
         // Back in «Свои слова», which offers the result too once a level was played.
         ResultForTeacher->BackButton->click();
-        gallery->shoot(OwnWords, QStringLiteral("results-ownwords-played"));
+        gallery.shoot(OwnWords, QStringLiteral("results-ownwords-played"));
         // From the result again, as the next program starts: the list there is not saved, and
         // a start over a shown list would ask about it.
         OwnWords->ResultButton->click();
@@ -53,10 +55,12 @@ QString playedLink(const char *button, Kind kind, const QList<int> &misses, cons
 
 void shootResults(Gallery &gallery)
 {
-    const QString masha =
-        playedLink("DictationButton", Kind::Dictation, {1, 3}, QStringLiteral("Маша Иванова"), &gallery);
-    const QString petya = playedLink("EasyButton", Kind::Easy, {1}, QStringLiteral("Петя Смирнов"), nullptr);
-    const QString olya = playedLink("NormalButton", Kind::Normal, {}, QStringLiteral("Оля Кузнецова"), nullptr);
+    const QString masha = playedLink("DictationButton", Kind::Dictation, {1, 3}, QStringLiteral("Маша Иванова"),
+                                     gallery, QStringLiteral("results-end-offer"), true);
+    const QString petya = playedLink("EasyButton", Kind::Easy, {1}, QStringLiteral("Петя Смирнов"), gallery,
+                                     QStringLiteral("results-easy-offer"), false);
+    const QString olya = playedLink("NormalButton", Kind::Normal, {}, QStringLiteral("Оля Кузнецова"), gallery,
+                                    QStringLiteral("results-normal-offer"), false);
 
     startProgram();
     goTo(Form3);
