@@ -6,6 +6,7 @@
 // CSV file.
 
 #include "support/ownwordsdriving.h"
+#include "support/qrcodes.h"
 #include "support/runplayer.h"
 #include "support/speechrecorder.h"
 #include "support/trainertest.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,17 +62,6 @@ QStringList column(const QTableWidget *table, int c)
     QStringList cells;
     for (int r = 0; r < table->rowCount(); ++r) cells << table->item(r, c)->text();
     return cells;
-}
-
-// The QR codes zbarimg reads on the image at `path`, one text each.
-QStringList qrCodesIn(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                              QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"), path});
-    process.waitForFinished(60000);
-    QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return out.isEmpty() ? QStringList() : out.split(u'\n');
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // code, read back from the control as drawn.
 
 #include "support/ownwordsdriving.h"
+#include "support/qrcodes.h"
 #include "support/sheetlists.h"
 #include "support/trainertest.h"
 
@@ -100,21 +101,6 @@ int pdfPages(const QString &path)
 {
     const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {path}));
     return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-}
-
-// The QR codes zbarimg reads on the image at `path`, one text each.
-QStringList qrCodesIn(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                              QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"), path});
-    process.waitForFinished(60000);
-    // zbarimg ends with 4 where it finds no code at all.
-    if (process.exitCode() != 0 && process.exitCode() != 4)
-        QTest::qFail(qPrintable(QString::fromUtf8(process.readAllStandardError())), __FILE__, __LINE__);
-    QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (out.endsWith(u'\n')) out.chop(1);
-    return out.isEmpty() ? QStringList() : out.split(u'\n');
 }
 
 // The first page rendered as a PNG at `dpi`, as a printer's driver would rasterise it.
