@@ -476,7 +476,7 @@ results_round_trip() {
     else
         fail "the clipboard holds «${link:0:60}» after «Копировать ссылку»"
     fi
-    click "$result" 646 502  # Назад
+    click "$result" 666 502  # Назад (BackButton at 576,478, 180 x 48)
     own=$(shown_window "Свои слова" 30) || { fail "the result did not lead back to the list"; return; }
     click "$own" 304 32  # Результаты учеников (ClassResultsButton at 212,14, 184 x 36)
     teacher=$(shown_window "Результаты учеников" 30) || { fail "«Результаты учеников» did not open"; return; }

@@ -8,6 +8,7 @@
 #include "support/ownwordsdriving.h"
 #include "support/qrcodes.h"
 #include "support/runplayer.h"
+#include "support/sheetlists.h"
 #include "support/speechrecorder.h"
 #include "support/trainertest.h"
 
@@ -161,6 +162,28 @@ private slots:
         QCOMPARE(back.result.runs[0].questions, 4);
         QVERIFY(ResultForTeacher->SummaryEdit->toPlainText().contains(QStringLiteral("С первого раза: 4 из 4")));
     }
+
+#if TRAINER_HOST_READERS
+    // A week of thirty words all missed at the first try still fits a QR code that a camera
+    // reads off the screen at the window's own size, and the code is the whole link.
+    void thirtyWordsMissedStillMakeACode()
+    {
+        SpeechRecorder said;
+        // Its pairs without its title line.
+        QStringList pairs = fortyTextbookPairs().split(u'\n', Qt::SkipEmptyParts).mid(1, 30);
+        startOwnLevel(Kind::Hard, QStringLiteral("# Неделя 12\n") + pairs.join(u'\n'));
+        QList<int> all;
+        for (int k = 0; k < 30; ++k) all << k;
+        playToTheEnd(Kind::Hard, all, said);
+        const QString link = sendResult(Kind::Hard, QStringLiteral("Маша Иванова"));
+        QCOMPARE(resultFromFragment(link).result.runs.at(0).missed.size(), 30u);
+        QVERIFY(ResultForTeacher->QrCode->isVisible());
+        QTemporaryDir shots;
+        const QString shot = shots.filePath(QStringLiteral("result.png"));
+        QVERIFY(ResultForTeacher->grab().save(shot));
+        QCOMPARE(qrCodesIn(shot), QStringList{link});
+    }
+#endif
 
     // Two pupils at home, each on a computer of their own; the teacher pastes the chat.
     void twoPupilsResultsInTheTeachersTable()

@@ -54,7 +54,7 @@ function check(condition, text, detail) {
 // shows; the places below are the controls' centres in window coordinates, from the same
 // files.
 const MAIN = [685, 515], ABOUT = [630, 490], MODULES = [790, 460], LEVELS = [930, 635], EASY = [800, 555],
-      HARD = [615, 490], OWN = [800, 562], RESULT = [760, 540], CLASS = [800, 562];
+      HARD = [615, 490], OWN = [800, 562], RESULT = [780, 540], CLASS = [800, 562];
 const at = {
     start: [343, 400],          // TForm1 Button1 "START"
     about: [148, 474],          // TForm1 Button2 "О проекте"
@@ -86,7 +86,7 @@ const at = {
     ownClassResults: [304, 32], // TOwnWords ClassResultsButton "Результаты учеников"
     easyResult: [692, 172],     // TEasy ResultButton "Результат для учителя", on the end screen of a list
     resultName: [234, 109],     // TResultForTeacher NameEdit "Имя и фамилия"
-    resultBack: [646, 502],     // TResultForTeacher BackButton "Назад"
+    resultBack: [666, 502],     // TResultForTeacher BackButton "Назад"
     linkCopy: [578, 449],       // TOwnWords CopyLinkButton "Скопировать", on the link's view
     linkClose: [670, 522],      // TOwnWords CloseLinkButton "Закрыть", on the link's view
     hardLevels: [534, 448],     // THard Button3 "Выбор уровня"
