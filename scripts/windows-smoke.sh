@@ -469,7 +469,7 @@ results_round_trip() {
     xdotool type --delay 50 "Masha"
     click "$result" 134 504  # Копировать ссылку (CopyLinkButton at 24,482, 220 x 44)
     sleep 1
-    shot 9e-result-for-teacher
+    shot 9i-result-for-teacher
     link=$(xclip -o -selection clipboard 2>/dev/null || true)
     if [[ $link =~ ^result=[A-Za-z0-9_-]+$ ]]; then
         pass "«Копировать ссылку» puts the result's link on the clipboard (${#link} characters)"
@@ -485,7 +485,7 @@ results_round_trip() {
     xdotool key ctrl+v
     click "$teacher" 688 123  # Добавить
     sleep 1
-    shot 9f-class-results
+    shot 9j-class-results
     click "$teacher" 671 417  # Сохранить таблицу… (SaveTableButton at 566,400, 210 x 34)
     if answer_file_dialog "Сохранить таблицу" "$csv"; then
         sleep 1

@@ -378,7 +378,11 @@ const shownCaption = view => view.evaluate(() => document.querySelector("canvas"
 // address.
 async function pupilResult(view, name, input) {
     await input.click(at.easyResult);
-    if (!check(await web.waitForWindow(view, RESULT, 20000), name + ": «Результат для учителя» opens the pupil's result")) return {};
+    if (!check(await web.waitForWindow(view, RESULT, 20000), name + ": «Результат для учителя» opens the pupil's result",
+               await view.evaluate(() => document.body.style.width + " x " + document.body.style.height))) {
+        await web.windowShot(view, path.join(out, name + "-13d-own-result-not-shown.png"));
+        return {};
+    }
     await input.click(at.resultName);
     await input.type("Маша");
     await web.settle(view, 400);
