@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(found.links[1].read.error, QString());
         QVERIFY(found.links[1].read.result == masha());
         QVERIFY(found.links[1].link.startsWith(u"result="_s));
-        QVERIFY2(found.links[1].link.size() < 60 && found.links[1].link.endsWith(QChar(0x2026)),
+        QVERIFY2(found.links[1].link.size() < 60 && found.links[1].link.contains(QChar(0x2026)),
                  qPrintable(found.links[1].link));
         QVERIFY(found.links[2].read.result == petya);
         QVERIFY2(found.links[3].read.error.startsWith(u"Ссылка повреждена или обрезана"_s),

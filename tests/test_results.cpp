@@ -185,6 +185,41 @@ private slots:
     }
 #endif
 
+    // Links damaged on their way, pasted with a whole one: the whole one is read, each of the
+    // others named with why, and the box keeps the text for the teacher to ask again.
+    void damagedLinksBesideAWholeOne()
+    {
+        SpeechRecorder said;
+        startOwnLevel(Kind::Normal);
+        playToTheEnd(Kind::Normal, {2}, said);
+        const QString whole = sendResult(Kind::Normal, QStringLiteral("Петя Смирнов"));
+        QString changed = whole;
+        const qsizetype middle = changed.size() / 2;
+        changed[middle] = changed[middle] == u'A' ? u'B' : u'A';
+        const QString pasted = QStringLiteral("Петя: %1\nПетя: ещё раз %2\nМаша: %3\nОля: result=%4\n")
+                                   .arg(whole, whole.chopped(10), changed, QString(7000, u'A'));
+
+        startProgram();
+        openOwnWords();
+        click(OwnWords, "ClassResultsButton");
+        ClassResults->PasteEdit->setPlainText(pasted);
+        click(ClassResults, "AddButton");
+        QCOMPARE(ClassResults->ResultsTable->rowCount(), 1);
+        QCOMPARE(ClassResults->ResultsTable->item(0, 0)->text(), QStringLiteral("Петя Смирнов"));
+        const QString message = ClassResults->MessageLabel->text();
+        QVERIFY2(message.startsWith(QStringLiteral("Прочитано ссылок: 1, новых строк в таблице: 1. Не прочитано: 3.")),
+                 qPrintable(message));
+        // The first two of those named, each with why: a link cut short, and one changed.
+        const QStringList lines = message.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        for (const QString &line : lines.mid(1))
+            QVERIFY2(line.contains(QStringLiteral("Ссылка повреждена или обрезана")), qPrintable(line));
+        // Named by their ends too: the two start alike, as a pupil's links do.
+        QVERIFY2(lines[1].section(u'»', 0, 0) != lines[2].section(u'»', 0, 0), qPrintable(message));
+        QCOMPARE(ClassResults->MessageLabel->palette().color(QPalette::WindowText), QColor(0xB7, 0x2F, 0x1C));
+        QCOMPARE(ClassResults->PasteEdit->toPlainText(), pasted);
+    }
+
     // Two pupils at home, each on a computer of their own; the teacher pastes the chat.
     void twoPupilsResultsInTheTeachersTable()
     {

@@ -414,11 +414,13 @@ QString roundCaption(const RoundResult &round) { return QStringLiteral("%1 из 
 
 int roundedMinutes(int seconds) { return std::max(1, (std::max(seconds, 0) + 30) / 60); }
 
-// A link as a message shows it: its start, where it is long.
+// A link as a message shows it: where it is long, its start and its end, so that links of one
+// pupil (which start alike) are told apart.
 QString shownLink(QStringView link)
 {
-    constexpr qsizetype shown = 40;
-    return link.size() <= shown ? link.toString() : link.left(shown).toString() + QChar(0x2026);
+    constexpr qsizetype start = 24, end = 12;
+    if (link.size() <= start + end + 1) return link.toString();
+    return link.left(start).toString() + QChar(0x2026) + link.right(end).toString();
 }
 
 }  // namespace
