@@ -8,7 +8,6 @@ namespace unit2 {
 qint32 I = 0;
 }
 
-WindowId levelChoiceWindow()
-{
-    return unit2::I == ownWordsBlock || unit2::I == ownDictationBlock ? WindowId::OwnWords : WindowId::LevelChooser;
-}
+bool playsOwnList() { return unit2::I == ownWordsBlock || unit2::I == ownDictationBlock; }
+
+WindowId levelChoiceWindow() { return playsOwnList() ? WindowId::OwnWords : WindowId::LevelChooser; }

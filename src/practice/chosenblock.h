@@ -14,6 +14,9 @@ namespace unit2 {
 extern qint32 I;
 }  // namespace unit2
 
+// Whether the block chosen is a teacher's list (its levels or its dictation).
+bool playsOwnList();
+
 // Where a test window's button for choosing the level again leads: the block and level
 // chooser, or the own-words window for a teacher's list.
 WindowId levelChoiceWindow();

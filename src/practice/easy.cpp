@@ -138,9 +138,9 @@ void TEasy::showEnd()
     offerMistakes();
 }
 
-// Работа над ошибками: the question controls again, and the first question missed.
-void TEasy::ResultButtonClick() { resultButtonClick(); }
+void TEasy::ResultButtonClick() { leaveFor(WindowId::ResultForTeacher); }
 
+// Работа над ошибками: the question controls again, and the first question missed.
 void TEasy::MistakesButtonClick()
 {
     const qint32 block = unit2::I;

@@ -155,9 +155,9 @@ void THard::showEnd()
     offerMistakes();
 }
 
-// Работа над ошибками: the window as a new run shows it, and the first word missed.
-void THard::ResultButtonClick() { resultButtonClick(); }
+void THard::ResultButtonClick() { leaveFor(WindowId::ResultForTeacher); }
 
+// Работа над ошибками: the window as a new run shows it, and the first word missed.
 void THard::MistakesButtonClick()
 {
     const TBlockForm *block = blockForm(unit2::I);

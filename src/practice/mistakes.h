@@ -45,5 +45,3 @@ private:
 
 // The caption of the button that starts a round.
 inline const QString MistakesCaption = QStringLiteral("Работа над ошибками");
-// The caption of the button that shows the result of a teacher's list to send back.
-inline const QString ResultCaption = QStringLiteral("Результат для учителя");

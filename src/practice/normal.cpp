@@ -142,9 +142,9 @@ void TNorma::endRun()
     offerMistakes();
 }
 
-// Работа над ошибками: the groups answered wrong, judged and counted as a run of their own.
-void TNorma::ResultButtonClick() { resultButtonClick(); }
+void TNorma::ResultButtonClick() { leaveFor(WindowId::ResultForTeacher); }
 
+// Работа над ошибками: the groups answered wrong, judged and counted as a run of their own.
 void TNorma::MistakesButtonClick()
 {
     if (!blockForm(unit2::I)) return;

@@ -54,12 +54,6 @@ bool TTestWindow::eventFilter(QObject *watched, QEvent *event)
     return TForm::eventFilter(watched, event);
 }
 
-namespace {
-
-bool playsOwnList() { return unit2::I == ownWordsBlock || unit2::I == ownDictationBlock; }
-
-}  // namespace
-
 void TTestWindow::questionAsked(int firstLine)
 {
     Mistakes.asked(firstLine);
@@ -104,14 +98,10 @@ void TTestWindow::endVisit() { countRunEnd(false); }
 void TTestWindow::setResultOffer(QPushButton *button)
 {
     m_resultButton = button;
-    // The caption is the form's, broken into two lines where the room is narrow.
-    m_resultButton->setAccessibleName(ResultCaption);
     // Last in the tab order, after the offer of the round.
     setTabOrder(m_mistakesButton ? static_cast<QWidget *>(m_mistakesButton) : SpeakerButton, m_resultButton);
     m_resultButton->installEventFilter(this);
 }
-
-void TTestWindow::resultButtonClick() { handOver(this, WindowId::ResultForTeacher); }
 
 void TTestWindow::offerMistakes()
 {

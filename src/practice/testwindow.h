@@ -54,10 +54,9 @@ protected:
     void questionAsked(int firstLine);
     // The level the window plays (a dictation is told by the block number).
     void setLevel(Level level) { m_level = level; }
-    // The teacher's button at the end display of a teacher's list; the window connects it to
-    // resultButtonClick().
+    // The button at the end display of a teacher's list that leads to the result to send
+    // back; the window connects it to its handler.
     void setResultOffer(QPushButton *button);
-    void resultButtonClick();
     // The visit ends (FormHide): a run or round left before its end display is counted as
     // not finished.
     void endVisit();

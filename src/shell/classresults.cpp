@@ -42,13 +42,6 @@ public:
     }
 };
 
-QString missedCaption(const std::vector<MissedWord> &missed)
-{
-    QStringList words;
-    for (const MissedWord &word : missed) words << word.english + QStringLiteral(" — ") + word.russian;
-    return words.isEmpty() ? QStringLiteral("нет") : words.join(QStringLiteral(", "));
-}
-
 QString firstTryCell(const RunResult &run)
 {
     QString text = QStringLiteral("%1 из %2").arg(run.right).arg(run.questions);
@@ -188,7 +181,8 @@ void TClassResults::fillTables()
         ResultsTable->setItem(r, 3, new Cell(startCaption(run.started), run.started));
         const double share = run.questions > 0 ? double(run.right) / run.questions : 0.0;
         ResultsTable->setItem(r, 4, new Cell(firstTryCell(run), share));
-        ResultsTable->setItem(r, 5, new Cell(missedCaption(run.missed)));
+        ResultsTable->setItem(r, 5,
+                              new Cell(run.missed.empty() ? QStringLiteral("нет") : missedWordsCaption(run.missed)));
     }
     ResultsTable->setSortingEnabled(true);
     ResultsTable->resizeColumnsToContents();

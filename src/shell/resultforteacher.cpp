@@ -19,6 +19,15 @@ TResultForTeacher *ResultForTeacher = nullptr;
 
 namespace {
 
+// The name as part of a file's name: letters, digits, blanks and hyphens only, so that a name
+// typed with a slash or a colon suggests no other folder and no name a system refuses.
+QString fileNamePart(const QString &name)
+{
+    QString part;
+    for (const QChar c : name) part += c.isLetterOrNumber() || c == u' ' || c == u'-' ? c : QChar(u'_');
+    return part;
+}
+
 }  // namespace
 
 TResultForTeacher::TResultForTeacher(QWidget *parent) : TForm(parent)
@@ -85,8 +94,8 @@ void TResultForTeacher::CopyLinkButtonClick()
 void TResultForTeacher::SaveButtonClick()
 {
     const PupilResult result = ownruns::result(NameEdit->text());
-    const QString name =
-        result.name.isEmpty() ? QStringLiteral("Результат.txt") : QStringLiteral("Результат %1.txt").arg(result.name);
+    const QString name = result.name.isEmpty() ? QStringLiteral("Результат.txt")
+                                               : QStringLiteral("Результат %1.txt").arg(fileNamePart(result.name));
     const QString text = link() + QStringLiteral("\n\n") + resultSummary(result) + QLatin1Char('\n');
     const SaveResult saved =
         saveUserFile(this, {QStringLiteral("Сохранить результат"), name, QStringLiteral("Текстовые файлы (*.txt)")},

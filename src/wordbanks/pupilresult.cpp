@@ -408,8 +408,6 @@ QString runKey(const QString &fingerprint, const QString &pupil, const RunResult
     return key;
 }
 
-QString missedCaption(const MissedWord &w) { return w.english + u" — "_s + w.russian; }
-
 QString roundCaption(const RoundResult &round) { return QStringLiteral("%1 из %2").arg(round.right).arg(round.asked); }
 
 int roundedMinutes(int seconds) { return std::max(1, (std::max(seconds, 0) + 30) / 60); }
@@ -512,11 +510,7 @@ QString resultSummary(const PupilResult &result)
             runLevelCaption(run.level) + u", "_s + startCaption(run.started) + u", "_s + minutesCaption(run.seconds);
         if (!run.finished) head += u", не закончен"_s;
         lines << head << firstTryCaption(run.right, run.questions);
-        if (!run.missed.empty()) {
-            QStringList missed;
-            for (const MissedWord &w : run.missed) missed << missedCaption(w);
-            lines << u"Ошибки: "_s + missed.join(u", "_s);
-        }
+        if (!run.missed.empty()) lines << u"Ошибки: "_s + missedWordsCaption(run.missed);
         for (const RoundResult &round : run.rounds)
             lines << u"Работа над ошибками: "_s + roundCaption(round) + (round.finished ? u""_s : u", не закончена"_s);
     }
@@ -665,8 +659,7 @@ QByteArray resultsCsv(const std::vector<ResultRow> &rows)
                    "Закончен\r\n"_s;
     for (const ResultRow &row : rows) {
         const RunResult &run = row.run;
-        QStringList missed, rounds;
-        for (const MissedWord &w : run.missed) missed << missedCaption(w);
+        QStringList rounds;
         for (const RoundResult &round : run.rounds)
             rounds << roundCaption(round) + (round.finished ? u""_s : u" (не закончена)"_s);
         const QStringList cells{row.pupil,
@@ -675,7 +668,7 @@ QByteArray resultsCsv(const std::vector<ResultRow> &rows)
                                 startCaption(run.started),
                                 QString::number(run.right),
                                 QString::number(run.questions),
-                                missed.join(u", "_s),
+                                missedWordsCaption(run.missed),
                                 rounds.join(u", "_s),
                                 QString::number(roundedMinutes(run.seconds)),
                                 run.finished ? u"да"_s : u"нет"_s};
@@ -684,6 +677,13 @@ QByteArray resultsCsv(const std::vector<ResultRow> &rows)
         text += quoted.join(u';') + u"\r\n"_s;
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString missedWordsCaption(const std::vector<MissedWord> &missed)
+{
+    QStringList words;
+    for (const MissedWord &w : missed) words << w.english + u" — "_s + w.russian;
+    return words.join(u", "_s);
 }
 
 QString startCaption(const QDateTime &started)

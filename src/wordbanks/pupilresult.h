@@ -155,6 +155,8 @@ QString repeatListText(const std::vector<ResultTable::HardWord> &words, const QS
 // text.
 QByteArray resultsCsv(const std::vector<ResultRow> &rows);
 
+// "cat — кошка, dog — собака": the words missed with their meanings; empty for none.
+QString missedWordsCaption(const std::vector<MissedWord> &missed);
 // "05.01.2027 14:30" in the local time of the computer that shows it.
 QString startCaption(const QDateTime &started);
 // "3 мин", at least 1.
